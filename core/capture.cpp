@@ -1,0 +1,67 @@
+#include "core/capture.h"
+
+namespace mt {
+
+double CaptureWorth(int cards, int clubs, bool twoOfClubs, bool tenOfDiamonds) {
+  double worth = 0.0;
+  for (int i = 0; i < cards; ++i) worth += 0.08;
+  for (int i = 0; i < clubs; ++i) worth += 0.04;
+  if (twoOfClubs) worth += 1.0;
+  if (tenOfDiamonds) worth += 1.0;
+  return worth;
+}
+
+double EvaluateCapture(const CaptureSet& set, bool figuresHavePoints) {
+  int sum = 0;
+  int count = 0;
+  Card lastTaken = kNoCard;
+  int lastTakenValue = 0;
+  for (int i = 2; i <= 9; ++i) {
+    if (set.cards[i].IsEmpty()) continue;
+    sum += set.values[i];
+    ++count;
+    lastTaken = set.cards[i];
+    lastTakenValue = set.values[i];
+  }
+
+  int cards = 0;
+  int clubs = 0;
+  bool two = false;
+  bool ten = false;
+  for (int i = 1; i <= 9; ++i) {
+    const Card c = set.cards[i];
+    if (c.IsEmpty()) continue;
+    ++cards;
+    clubs += IsClub(c);
+    two = two || c == kTwoOfClubs;
+    ten = ten || c == kTenOfDiamonds;
+  }
+  const double worth = CaptureWorth(cards, clubs, two, ten);
+
+  if (count < 1) return kIllegal;
+  const Card capturing = set.cards[1];
+  bool legal;
+  if (!figuresHavePoints && capturing.denom == kJack) {
+    legal = true;
+  } else if (!figuresHavePoints && (capturing.denom == kQueen || capturing.denom == kKing)) {
+    legal = count == 1 && lastTaken.denom == capturing.denom && lastTakenValue == set.values[1];
+  } else {
+    legal = sum == set.values[1];
+  }
+  return legal ? worth : kIllegal;
+}
+
+CaptureSet SelectionCaptureSet(const DealState& deal) {
+  CaptureSet set;
+  set.cards.fill(kNoCard);
+  set.cards[1] = deal.Table[kPlaySlot];
+  set.values[1] = deal.TableValue[kPlaySlot];
+  for (int slot = 1; slot <= kTableSlots; ++slot) {
+    if (!deal.Selection.Has(slot)) continue;
+    set.cards[slot + 1] = deal.Table[slot];
+    set.values[slot + 1] = deal.TableValue[slot];
+  }
+  return set;
+}
+
+}  // namespace mt

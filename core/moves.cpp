@@ -1,0 +1,101 @@
+#include "core/moves.h"
+
+#include "core/capture.h"
+
+namespace mt {
+namespace {
+
+bool TwoClients(const GameKind& kind) { return kind.LastClientIndex >= 1 || kind.NetRole == 3; }
+
+void UpdateTakeButton(Match& match) {
+  if (match.deal.SeatToMove != 3) return;
+  match.buttons.actionEnabled =
+      EvaluateCapture(SelectionCaptureSet(match.deal), match.deal.FiguresHavePoints) > 0.0;
+  match.fx().ButtonsChanged();
+}
+
+}  // namespace
+
+bool IsComputerSeat(const GameKind& kind, int seat) {
+  if (seat == 1) return kind.IsLocal();
+  if (seat == 2) return kind.IsLocal() || (kind.IsHost() && kind.LastClientIndex == 0);
+  return false;
+}
+
+bool CaptureBuiltByClicks(const GameKind& kind, int seat) {
+  if (seat == 3 || kind.TourGame) return true;
+  if (!kind.NetGame) return false;
+  if (kind.IsHost()) return !IsComputerSeat(kind, seat);
+  return TwoClients(kind) || seat == LocalSeatOf(3, kind.NetRole);  // the host's own seat
+}
+
+void PlayCard(Match& match, int seat, int handSlot, int tableSlot, bool announce) {
+  DealState& deal = match.deal;
+  TableEffects& fx = match.fx();
+  if (announce && (match.kind.NetGame || match.kind.TourGame))
+    fx.SendMove({MoveRecord::Kind::Put, handSlot, tableSlot});
+
+  const Card card = deal.Hands[seat][handSlot];
+  deal.Table[tableSlot] = card;
+  deal.TableOrder[tableSlot] = deal.HandOrder[seat][handSlot];
+  deal.TableValue[tableSlot] = deal.HandValue[seat][handSlot];
+
+  for (int slot = handSlot; slot < kHandSlots; ++slot) {
+    deal.Hands[seat][slot] = deal.Hands[seat][slot + 1];
+    deal.HandOrder[seat][slot] = deal.HandOrder[seat][slot + 1];
+    deal.HandValue[seat][slot] = deal.HandValue[seat][slot + 1];
+  }
+  deal.Hands[seat][kHandSlots] = kNoCard;
+  deal.HandOrder[seat][kHandSlots] = kNoValue;
+  deal.HandValue[seat][kHandSlots] = kNoValue;
+  --deal.HandCount[seat];
+
+  fx.RepaintHand(seat);
+  if (match.options.FlyCards) fx.FlyToTable(seat, handSlot, tableSlot, card);
+  fx.RepaintTable();
+  fx.PlaySound(sound::kCard, true);
+  deal.ChosenHandCard = 0;
+  if (tableSlot != kPlaySlot) {
+    deal.SeatToMove = NextSeat(seat);
+    fx.RepaintPanels();
+  }
+  deal.Selection.Clear();
+  if (tableSlot == kPlaySlot && CaptureBuiltByClicks(match.kind, seat)) {
+    deal.Selection.Add(kPlaySlot);
+    fx.MarkSlot(kPlaySlot, true);
+  }
+}
+
+void ToggleTableCard(Match& match, int slot) {
+  DealState& deal = match.deal;
+  deal.Selection.Toggle(slot);
+  match.fx().MarkSlot(slot, deal.Selection.Has(slot));
+  UpdateTakeButton(match);
+}
+
+void TakeSelection(Match& match, int seat) {
+  DealState& deal = match.deal;
+  TableEffects& fx = match.fx();
+  TakenCards taken;
+  for (int slot = 1; slot <= kPlaySlot; ++slot) {
+    const Card card = deal.Table[slot];
+    const bool selected = deal.Selection.Has(slot) || (slot == kPlaySlot && !card.IsEmpty());
+    if (!selected || card.IsEmpty()) continue;
+    ++deal.CapturedCards[seat];
+    deal.CapturedClubs[seat] += IsClub(card);
+    deal.CapturedSpecials[seat] += IsSpecial(card);
+    taken.cards[taken.count++] = card;
+    deal.Table[slot] = kNoCard;
+    deal.TableOrder[slot] = 0;
+    deal.TableValue[slot] = 0;
+  }
+  if (match.options.FlyCards && taken.count > 0) fx.FlyOff(seat, taken);
+  fx.RepaintTable();
+  fx.RepaintPanel(seat);
+  deal.Selection.Clear();
+  deal.SeatToMove = NextSeat(seat);
+  fx.RepaintPanels();
+  deal.LastCapturer = seat;
+}
+
+}  // namespace mt

@@ -1,0 +1,88 @@
+#pragma once
+// Everything a move causes outside the deal goes through this interface: the
+// window paints, flies and plays sounds; the network layer sends records;
+// tests and the match runner record or ignore. Every call defaults to doing
+// nothing, so an implementation overrides only what it shows.
+
+#include <array>
+#include <string_view>
+
+#include "core/card.h"
+#include "core/deal_state.h"
+
+namespace mt {
+
+// The cards of one capture, in slot order, as they fly off together.
+struct TakenCards {
+  std::array<Card, kPlaySlot> cards{};
+  int count = 0;
+};
+
+// Sound resources the rules play.
+namespace sound {
+inline constexpr std::string_view kShuffle = "WTasoKo";
+inline constexpr std::string_view kCard = "WHodsDo";
+inline constexpr std::string_view kDeckEmpty = "WKoloNo";
+inline constexpr std::string_view kNoMove = "WPlMore";
+inline constexpr std::string_view kDealWon = "WKoGutX";
+inline constexpr std::string_view kDealDrawn = "WNichya";
+inline constexpr std::string_view kDealLost = "WKoBadX";
+}  // namespace sound
+
+// A move as the peers receive it: put(hand slot, table slot), mark(slot),
+// take, begin. The network layer frames it and adds its own seat digit.
+struct MoveRecord {
+  enum class Kind { Begin, Put, Mark, Take };
+  Kind kind = Kind::Begin;
+  int handSlot = 0;
+  int tableSlot = 0;
+  bool operator==(const MoveRecord&) const = default;
+};
+
+class TableEffects {
+ public:
+  virtual ~TableEffects() = default;
+
+  // A deal is about to be laid out: recording background, table background,
+  // menu items, table layout, the pictures shown and cleared.
+  virtual void PrepareTable(bool /*continueGame*/) {}
+  // The deal is laid out: panels, hands, name plates, deck and buttons are
+  // painted; a recording starts.
+  virtual void TableLaidOut() {}
+  // A network client waits for the host's first deal.
+  virtual void ShowWaitingForHost() {}
+
+  virtual void RepaintHand(int /*seat*/) {}
+  virtual void RepaintTable() {}
+  virtual void RepaintDeck() {}
+  virtual void RepaintPanels() {}
+  virtual void RepaintPanel(int /*seat*/) {}
+  // Draws or removes the selection mark of a table slot (1-9).
+  virtual void MarkSlot(int /*slot*/, bool /*marked*/) {}
+
+  // Flights, only called with "Fly-Cards" on. They block until the card lands.
+  virtual void FlyToHand(int /*seat*/, int /*handSlot*/) {}
+  virtual void FlyToTable(int /*seat*/, int /*handSlot*/, int /*tableSlot*/, Card) {}
+  virtual void FlyOff(int /*seat*/, const TakenCards& /*cards*/) {}
+
+  // Plays a sound resource (only when sound is on); `wait` plays it to the end.
+  virtual void PlaySound(std::string_view /*name*/, bool /*wait*/) {}
+  // The computer's pause before it takes; input is not handled meanwhile.
+  virtual void Wait(int /*milliseconds*/) {}
+  virtual void SendMove(const MoveRecord&) {}
+  // The network host has shuffled and dealt: the deck goes to the clients.
+  virtual void SendDeal(const DealState&) {}
+
+  // The action and score buttons changed caption or state.
+  virtual void ButtonsChanged() {}
+  // The game tick starts (play runs) or stops (deal laid out, next deal).
+  virtual void SetTickRunning(bool /*running*/) {}
+  virtual void CloseHint() {}
+
+  // A blocked deal: all hands face up and "No move" on the seat's name plate.
+  virtual void ShowNoMove(int /*seat*/) {}
+  // The deal has been scored; `points` holds this deal's points per seat.
+  virtual void DealScored(const SeatPoints& /*points*/) {}
+};
+
+}  // namespace mt

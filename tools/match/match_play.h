@@ -1,0 +1,42 @@
+#pragma once
+// Whole deals between three computer seats, played through the same tick,
+// clicks and buttons as the window: seats 1 and 2 are moved by the tick,
+// seat 3 clicks its way through the computer's own choice.
+
+#include <array>
+#include <cstdint>
+
+#include "core/match.h"
+
+namespace mt {
+
+struct MatchPlayOptions {
+  int deals = 1000;
+  std::uint64_t seed = 1;
+  bool figuresHavePoints = false;
+};
+
+struct SeatTally {
+  long points = 0;
+  long cards = 0;
+  long clubs = 0;
+  long specials = 0;
+};
+
+struct MatchTally {
+  int deals = 0;
+  int blocked = 0;  // deals that ended with "No move"
+  std::array<SeatTally, kSeatRows + 1> seats{};
+};
+
+// Seat 3's move made with clicks: choose, put, mark and take, or choose and
+// lay. Does nothing when seat 3 is not to move or has no move.
+void PlayerTurn(Match& match);
+
+// Plays one deal from "To Begin" to its score. Returns false if the deal did
+// not end within a generous bound of steps (a fault in the rules).
+bool PlayDeal(Match& match);
+
+MatchTally PlayDeals(const MatchPlayOptions& options);
+
+}  // namespace mt
