@@ -31,7 +31,8 @@ void SweepAndEnd(Match& match) {
   deal.Selection.Clear();
   for (int slot = 1; slot <= kTableSlots; ++slot)
     if (!deal.Table[slot].IsEmpty()) deal.Selection.Add(slot);
-  TakeSelection(match, deal.LastCapturer);
+  // Nobody has captured only when nothing is left on the table to take.
+  if (deal.LastCapturer != 0) TakeSelection(match, deal.LastCapturer);
   EndDeal(match, 1, false);
 }
 
