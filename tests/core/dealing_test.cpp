@@ -171,16 +171,11 @@ TEST_F(DealingTest, RefillOrderFollowsTheParticipantNumber) {
     GameKind kind;
     int seatOfPosition1;
   };
-  GameKind host;
-  host.NetGame = true;
-  host.NetRole = 1;
-  GameKind client2 = host, client3 = host;
-  client2.NetRole = 2;
-  client3.NetRole = 3;
-  GameKind tour2;
-  tour2.TourGame = true;
-  tour2.TourSeat = 2;
-  const Case cases[] = {{GameKind{}, 1}, {host, 1}, {client2, 3}, {client3, 2}, {tour2, 3}};
+  const Case cases[] = {{GameKind{}, 1},
+                        {test::Network(1), 1},
+                        {test::Network(2), 3},
+                        {test::Network(3, 1), 2},
+                        {test::Tournament(2), 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seatOfPosition1);
     match.kind = c.kind;
@@ -242,19 +237,11 @@ TEST_F(DealingTest, OpeningHandsOfTheDealingBlocks) {
     GameKind kind;
     int seatOfBlock[4];
   };
-  GameKind host;
-  host.NetGame = true;
-  host.NetRole = 1;
-  GameKind client2 = host;
-  client2.NetRole = 2;
-  GameKind tour2;
-  tour2.TourGame = true;
-  tour2.TourSeat = 2;
   const Case cases[] = {
       {GameKind{}, {0, 1, 2, 3}},
-      {host, {0, 1, 2, 3}},     // network seat 2 (local 1) gets 1-4, the host 9-12
-      {client2, {0, 3, 1, 2}},  // participant 2 gets 1-4
-      {tour2, {0, 2, 3, 1}},    // tournament seat t gets 4t-3 .. 4t
+      {test::Network(1), {0, 1, 2, 3}},      // network seat 2 (local 1) gets 1-4, the host 9-12
+      {test::Network(2), {0, 3, 1, 2}},      // participant 2 gets 1-4
+      {test::Tournament(2), {0, 2, 3, 1}},  // tournament seat t gets 4t-3 .. 4t
   };
   for (const Case& c : cases) {
     for (int seat = 1; seat <= kSeats; ++seat) ClearHand(match.deal, seat);
@@ -269,8 +256,7 @@ TEST_F(DealingTest, OpeningHandsOfTheDealingBlocks) {
 }
 
 TEST_F(DealingTest, NetworkClientWaitsForTheHostsFirstDeal) {
-  match.kind.NetGame = true;
-  match.kind.NetRole = 2;
+  match.kind = test::Network(2);
   match.player.dealsPlayed = 10;
   for (int i = 1; i <= kDeckSize; ++i) match.deal.Deck[i] = CardFromNumber(i);  // a stale deck
   StartDeal(match, false);
@@ -299,8 +285,7 @@ TEST_F(DealingTest, NetworkClientWaitsForTheHostsFirstDeal) {
 }
 
 TEST_F(DealingTest, HostDealsAndSendsTheDeck) {
-  match.kind.NetGame = true;
-  match.kind.NetRole = 1;
+  match.kind = test::Network(1);
   StartDeal(match, false);
   EXPECT_EQ(fx.dealsSent, 1);
   EXPECT_EQ(match.deal.FirstSeat, 1);
@@ -317,8 +302,7 @@ TEST_F(DealingTest, HostDealsAndSendsTheDeck) {
 }
 
 TEST_F(DealingTest, TournamentTableDealsNothingItself) {
-  match.kind.TourGame = true;
-  match.kind.TourSeat = 2;
+  match.kind = test::Tournament(2);
   StartDeal(match, false);
   EXPECT_EQ(fx.dealsSent, 0);
   EXPECT_EQ(match.kind.TourSeat, 2);

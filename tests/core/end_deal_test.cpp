@@ -85,18 +85,8 @@ TEST(EndDeal, WhichButtonsAFinishedDealOffers) {
     bool nextGame;
     bool exitToMenu;
   };
-  GameKind host;
-  host.NetGame = true;
-  host.NetRole = 1;
-  GameKind client = host;
-  client.NetRole = 2;
-  GameKind tour1;
-  tour1.TourGame = true;
-  tour1.TourSeat = 1;
-  GameKind tour3 = tour1;
-  tour3.TourSeat = 3;
-  GameKind club;
-  club.ClubAccountGame = true;
+  const GameKind host = test::Network(1), client = test::Network(2);
+  const GameKind tour1 = test::Tournament(1), tour3 = test::Tournament(3), club = test::ClubAccount();
   const Case cases[] = {
       {"local", {}, 7, 3, true, true},
       {"local at the end of a cycle", {}, 40, 5, false, true},

@@ -16,8 +16,7 @@ class ReceivedMoveTest : public ::testing::Test {
  protected:
   ReceivedMoveTest() {
     match.effects = &fx;
-    match.kind.NetGame = true;
-    match.kind.NetRole = 2;
+    match.kind = test::Network(2);
     test::SetUpPlay(match, 2);
     test::SetTable(match.deal, Cards({"4п", "3б", "2ч"}));
     test::SetHand(match.deal, 2, Cards({"Тч", "7ч"}));

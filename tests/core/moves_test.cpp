@@ -64,8 +64,7 @@ TEST_F(MovesTest, ALayPassesTheTurnAPutIntoThePlaySlotDoesNot) {
 }
 
 TEST_F(MovesTest, PutsAreAnnouncedInNetworkAndTournamentGames) {
-  match.kind.NetGame = true;
-  match.kind.NetRole = 2;
+  match.kind = test::Network(2);
   test::SetHand(match.deal, 3, Cards({"7ч"}));
   PlayCard(match, 3, 1, 5, true);
   ASSERT_EQ(fx.sent.size(), 1u);
@@ -76,17 +75,11 @@ TEST_F(MovesTest, PutsAreAnnouncedInNetworkAndTournamentGames) {
 }
 
 TEST_F(MovesTest, WhoseCaptureIsBuiltByClicks) {
-  GameKind local;
-  GameKind host1;  // host with one client: seat 1 is the client, seat 2 the computer
-  host1.NetGame = true;
-  host1.NetRole = 1;
-  GameKind host2 = host1;
-  host2.LastClientIndex = 1;
-  GameKind client1 = host1;  // client with one client: seat 2 is the host, seat 1 its computer
-  client1.NetRole = 2;
-  GameKind tour;
-  tour.TourGame = true;
-  tour.TourSeat = 2;
+  const GameKind local;
+  const GameKind host1 = test::Network(1);    // seat 1 is the client, seat 2 the computer
+  const GameKind host2 = test::Network(1, 1);
+  const GameKind client1 = test::Network(2);  // seat 2 is the host, seat 1 its computer
+  const GameKind tour = test::Tournament(2);
   struct Case {
     const char* name;
     GameKind kind;

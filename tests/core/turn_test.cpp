@@ -69,8 +69,7 @@ TEST_F(TurnTest, TheComputerCapturesWithItsMarksAndAPause) {
 
 TEST_F(TurnTest, TheHostSendsItsComputerSeatsMarksAndTake) {
   test::SetUpPlay(match, 2);
-  match.kind.NetGame = true;
-  match.kind.NetRole = 1;
+  match.kind = test::Network(1);
   test::SetTable(match.deal, Cards({"9к", "4п", "3б"}));
   test::SetHand(match.deal, 2, Cards({"7ч"}));
   Tick(match);
@@ -89,14 +88,7 @@ TEST_F(TurnTest, ComputerSeatsOfEachKindOfGame) {
     int seat;
     bool moves;
   };
-  GameKind host1;
-  host1.NetGame = true;
-  host1.NetRole = 1;
-  GameKind host2 = host1;
-  host2.LastClientIndex = 1;
-  GameKind tour;
-  tour.TourGame = true;
-  tour.TourSeat = 1;
+  const GameKind host1 = test::Network(1), host2 = test::Network(1, 1), tour = test::Tournament(1);
   const Case cases[] = {{"local seat 1", {}, 1, true},       {"local seat 2", {}, 2, true},
                         {"host seat 1", host1, 1, false},    {"host seat 2", host1, 2, true},
                         {"host of two seat 2", host2, 2, false}, {"tournament seat 1", tour, 1, false},
@@ -256,8 +248,7 @@ TEST_F(TurnTest, CursorFeedbackFollowsTheClickRules) {
 }
 
 TEST_F(TurnTest, MarksAreSentInNetworkGames) {
-  match.kind.NetGame = true;
-  match.kind.NetRole = 3;
+  match.kind = test::Network(3, 1);
   test::SetTable(match.deal, Cards({"4п", "3б"}));
   test::SetHand(match.deal, 3, Cards({"7ч"}));
   ClickHandCard(match, 1);

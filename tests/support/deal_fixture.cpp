@@ -35,6 +35,27 @@ void SetTable(DealState& deal, const std::vector<Card>& cards) {
   }
 }
 
+GameKind Network(int role, int lastClientIndex) {
+  GameKind kind;
+  kind.NetGame = true;
+  kind.NetRole = role;
+  kind.LastClientIndex = lastClientIndex;
+  return kind;
+}
+
+GameKind Tournament(int seat) {
+  GameKind kind;
+  kind.TourGame = true;
+  kind.TourSeat = seat;
+  return kind;
+}
+
+GameKind ClubAccount() {
+  GameKind kind;
+  kind.ClubAccountGame = true;
+  return kind;
+}
+
 void SetUpPlay(Match& match, int seatToMove, bool figuresHavePoints) {
   DealState& deal = match.deal;
   deal = DealState{};

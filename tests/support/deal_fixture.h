@@ -17,6 +17,11 @@ void SetHand(DealState& deal, int seat, const std::vector<Card>& cards);
 // Lays cards on table slots 1, 2, ...; kNoCard leaves a slot free.
 void SetTable(DealState& deal, const std::vector<Card>& cards);
 
+// The kinds of game other than a local one.
+GameKind Network(int role, int lastClientIndex = 0);
+GameKind Tournament(int seat);
+GameKind ClubAccount();
+
 // A local game in play with empty hands and table and the deck used up.
 void SetUpPlay(Match& match, int seatToMove, bool figuresHavePoints = false);
 
