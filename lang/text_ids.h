@@ -1,0 +1,16 @@
+#pragma once
+
+namespace mt {
+
+inline constexpr int kLanguages = 10;
+
+// A ten-language message or word of the compiled tables; the constants are
+// generated as mt::msg::NewPlayer, mt::word::Month01 and so on.
+struct Message {
+  int index;
+};
+struct Word {
+  int index;
+};
+
+}  // namespace mt

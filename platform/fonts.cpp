@@ -1,0 +1,48 @@
+#include "platform/fonts.h"
+
+#include <array>
+
+namespace mt {
+namespace {
+
+struct FaceMapping {
+  const char* face;
+  std::array<const char*, 3> families;
+};
+
+// Comic Neue has Latin only: DejaVu carries Cyrillic and the Czech letters,
+// WenQuanYi Zen Hei the Chinese, Japanese and Korean ones.
+constexpr std::array<FaceMapping, 5> kFaces = {{
+    {"Comic Sans MS", {"Comic Neue", "DejaVu Sans", "WenQuanYi Zen Hei"}},
+    {"Arial", {"Liberation Sans", "DejaVu Sans", "WenQuanYi Zen Hei"}},
+    {"Times New Roman", {"Liberation Serif", "DejaVu Serif", "WenQuanYi Zen Hei"}},
+    {"Courier New", {"Liberation Mono", "DejaVu Sans Mono", "WenQuanYi Zen Hei Mono"}},
+    {"Fixedsys", {"DejaVu Sans Mono", "WenQuanYi Zen Hei Mono", "WenQuanYi Zen Hei"}},
+}};
+
+}  // namespace
+
+QStringList FontFamiliesFor(const QString& face) {
+  for (const FaceMapping& mapping : kFaces) {
+    if (face.compare(QLatin1String(mapping.face), Qt::CaseInsensitive) != 0) continue;
+    QStringList families;
+    for (const char* family : mapping.families) families << QString::fromLatin1(family);
+    return families;
+  }
+  return {face, QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Zen Hei")};
+}
+
+QFont ProgramFont(const QString& face, int pixelSize, bool bold) {
+  QFont font;
+  font.setFamilies(FontFamiliesFor(face));
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+void InstallFontSubstitutes() {
+  for (const FaceMapping& mapping : kFaces)
+    QFont::insertSubstitutions(QString::fromLatin1(mapping.face), FontFamiliesFor(QString::fromLatin1(mapping.face)));
+}
+
+}  // namespace mt

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QWidget>
+
+#include "lang/apply_language.h"
+
+namespace mt {
+namespace {
+
+// A stand-in for the main window: its controls by their names, relabelled
+// when the language changes.
+class FakeMainWindow : public QWidget {
+ public:
+  FakeMainWindow() {
+    for (const char* name : {"Button6", "Button9", "Button10", "Button11", "BMode", "BHistory"})
+      (new QPushButton(this))->setObjectName(name);
+    (new QLabel(this))->setObjectName("Panel4");
+    auto* popup = new QMenu(this);
+    for (const char* name : {"GenCount", "Quit", "ChangeName", "MSpeed", "Help", "About", "MRadio", "MChat"})
+      popup->addAction(QString())->setObjectName(name);
+  }
+  int clubTableMode = 1;
+
+  QString TextOf(const char* name) const {
+    return findChild<QObject*>(QString::fromLatin1(name))->property("text").toString();
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) ApplyLanguage(*this, clubTableMode);
+    QWidget::changeEvent(event);
+  }
+};
+
+// Another open window that follows the language.
+class FakeOptionsWindow : public QWidget {
+ public:
+  QString title;
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) title = QText(msg::General);
+    QWidget::changeEvent(event);
+  }
+};
+
+TEST(ApplyLanguage, SwitchingRelabelsEveryOpenWindowAtOnce) {
+  FakeMainWindow main;
+  FakeOptionsWindow options;
+  main.clubTableMode = 2;
+  SetLanguage(ENG);
+  EXPECT_EQ(main.windowTitle(), "Mervolina-Terna");
+  EXPECT_EQ(main.TextOf("Button6"), "New Player");
+  EXPECT_EQ(main.TextOf("Quit"), "Exit to menu");
+  EXPECT_EQ(main.TextOf("Panel4"), " The members of club    Games   Rating ");
+
+  SetLanguage(RUS);
+  EXPECT_EQ(CurrentLanguage(), RUS);
+  EXPECT_EQ(main.windowTitle(), QText(TextIn(word::ProductTitle, RUS)));
+  EXPECT_EQ(main.TextOf("Button6"), "Новый Игрок");
+  EXPECT_EQ(main.TextOf("Quit"), "Выход в меню");
+  for (const CaptionBinding& binding : kMainWindowCaptions)
+    EXPECT_EQ(main.TextOf(binding.objectName), QText(TextIn(binding.message, RUS))) << binding.objectName;
+  EXPECT_EQ(main.TextOf("Panel4"), QText(TextIn(word::ClubHeaderRating, RUS)));
+  EXPECT_EQ(options.title, QText(TextIn(msg::General, RUS)));
+
+  SetLanguage(42);
+  EXPECT_EQ(CurrentLanguage(), RUS);
+  SetLanguage(ENG);
+}
+
+TEST(ApplyLanguage, JapaneseTextsWithEnglishPictures) {
+  SetLanguage(JAP);
+  EXPECT_EQ(QText(Text(msg::NewPlayer)), "新しいプレーヤー");
+  EXPECT_EQ(LanguageSuffix(CurrentLanguage()), "Eng");
+  SetLanguage(ENG);
+}
+
+}  // namespace
+}  // namespace mt

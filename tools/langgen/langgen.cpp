@@ -1,0 +1,159 @@
+// langgen: compiles the ten-language text tables (UTF-8, tab-separated) into
+// C++ at build time.
+//   langgen MESSAGES.tsv WORDS.tsv OUT_HEADER OUT_SOURCE
+// Each table has a header row "name ENG RUS DEU FRA SPA CHI ITA CZE JAP KOR"
+// and one row per entry: a C++ name and ten texts. In a text, \n, \r, \t and
+// \\ stand for line feed, carriage return, tab and backslash. A missing text,
+// a repeated or malformed name or an unknown escape stops the build.
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kLanguages = 10;
+const char* const kHeader = "name\tENG\tRUS\tDEU\tFRA\tSPA\tCHI\tITA\tCZE\tJAP\tKOR";
+
+struct Row {
+  std::string name;
+  std::vector<std::string> texts;
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+  std::cerr << where << ": " << what << "\n";
+  std::exit(1);
+}
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> cells;
+  std::string cell;
+  std::istringstream in(line);
+  while (std::getline(in, cell, '\t')) cells.push_back(cell);
+  if (!line.empty() && line.back() == '\t') cells.emplace_back();
+  return cells;
+}
+
+std::string Unescape(const std::string& text, const std::string& where) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    if (++i == text.size()) Fail(where, "a backslash ends the text");
+    switch (text[i]) {
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case '\\': out += '\\'; break;
+      default: Fail(where, std::string("unknown escape \\") + text[i]);
+    }
+  }
+  return out;
+}
+
+bool IsIdentifier(const std::string& name) {
+  if (name.empty() || !std::isupper(static_cast<unsigned char>(name[0]))) return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+std::vector<Row> ReadTable(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail(path, "cannot be read");
+  std::string line;
+  std::getline(in, line);
+  if (line != kHeader) Fail(path, "the first line must be the column header");
+  std::vector<Row> rows;
+  std::set<std::string> names;
+  int number = 1;
+  while (std::getline(in, line)) {
+    ++number;
+    const std::string where = path + ":" + std::to_string(number);
+    if (!line.empty() && line.back() == '\r') Fail(where, "carriage return at the end of the line");
+    const auto cells = SplitTabs(line);
+    if (cells.size() != kLanguages + 1) Fail(where, "expected a name and ten texts");
+    Row row{cells[0], {}};
+    if (!IsIdentifier(row.name)) Fail(where, "the name must be a capitalised identifier: " + row.name);
+    if (!names.insert(row.name).second) Fail(where, "repeated name " + row.name);
+    for (int lang = 0; lang < kLanguages; ++lang) {
+      if (cells[lang + 1].empty()) Fail(where, row.name + " has no text in column " + std::to_string(lang + 2));
+      row.texts.push_back(Unescape(cells[lang + 1], where));
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::string Literal(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+void WriteNames(std::ostream& out, const char* space, const char* type, const std::vector<Row>& rows) {
+  out << "namespace mt::" << space << " {\n";
+  for (size_t i = 0; i < rows.size(); ++i)
+    out << "inline constexpr " << type << " " << rows[i].name << "{" << i << "};\n";
+  out << "}  // namespace mt::" << space << "\n\n";
+}
+
+void WriteTable(std::ostream& out, const char* name, const char* namesName, const std::vector<Row>& rows) {
+  out << "extern const char* const " << name << "[][kLanguages] = {\n";
+  for (const Row& row : rows) {
+    out << "    {";
+    for (int lang = 0; lang < kLanguages; ++lang) out << (lang ? ", " : "") << Literal(row.texts[lang]);
+    out << "},\n";
+  }
+  out << "};\n";
+  out << "extern const char* const " << namesName << "[] = {\n";
+  for (const Row& row : rows) out << "    \"" << row.name << "\",\n";
+  out << "};\n\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::cerr << "usage: langgen MESSAGES.tsv WORDS.tsv OUT_HEADER OUT_SOURCE\n";
+    return 2;
+  }
+  const auto messages = ReadTable(argv[1]);
+  const auto words = ReadTable(argv[2]);
+
+  std::ofstream header(argv[3], std::ios::binary);
+  header << "// Generated by langgen from lang/messages.tsv and lang/words.tsv. Do not edit.\n"
+            "#pragma once\n\n#include \"lang/text_ids.h\"\n\n";
+  header << "namespace mt {\ninline constexpr int kMessageCount = " << messages.size()
+         << ";\ninline constexpr int kWordCount = " << words.size() << ";\n}  // namespace mt\n\n";
+  WriteNames(header, "msg", "Message", messages);
+  WriteNames(header, "word", "Word", words);
+
+  std::ofstream source(argv[4], std::ios::binary);
+  source << "// Generated by langgen from lang/messages.tsv and lang/words.tsv. Do not edit.\n"
+            "#include \"lang/text_tables.h\"\n\nnamespace mt {\n\n";
+  WriteTable(source, "kMessageTexts", "kMessageNames", messages);
+  WriteTable(source, "kWordTexts", "kWordNames", words);
+  source << "}  // namespace mt\n";
+  return header && source ? 0 : 1;
+}
