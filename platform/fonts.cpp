@@ -17,7 +17,7 @@ constexpr std::array<FaceMapping, 5> kFaces = {{
     {"Arial", {"Liberation Sans", "DejaVu Sans", "WenQuanYi Zen Hei"}},
     {"Times New Roman", {"Liberation Serif", "DejaVu Serif", "WenQuanYi Zen Hei"}},
     {"Courier New", {"Liberation Mono", "DejaVu Sans Mono", "WenQuanYi Zen Hei Mono"}},
-    {"Fixedsys", {"DejaVu Sans Mono", "WenQuanYi Zen Hei Mono", "WenQuanYi Zen Hei"}},
+    {"Fixedsys", {"WenQuanYi Zen Hei Mono", "DejaVu Sans Mono", "WenQuanYi Zen Hei"}},
 }};
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// The remote configuration document: entries of a key, one separator
+// character, a value and "#". These functions read a fetched document; the
+// fetching readers are in remote_config_reader.h.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mt {
+
+// The value of `key`: from one character after the key up to the next '#'
+// (or the end). nullopt when the key does not occur.
+std::optional<std::string> ConfigValue(std::string_view document, std::string_view key);
+
+struct RemoteNotice {
+  std::string storeLink;     // "Google_Play_Link_Mervolina-3"
+  std::string downloadLink;  // "DownLoad_Link_Mervolina-3"
+  bool show = false;         // "NewsMerv35.3": flag "Y"
+  std::string lines[3];
+};
+RemoteNotice ParseRemoteNotice(std::string_view document);
+
+// The world results switch for kind 1 or 2: (first flag, value), the value
+// "pause", an address, or "old" to keep the stored one.
+struct TopTenConfig {
+  bool firstFlag = true;
+  std::string value = "old";
+  bool operator==(const TopTenConfig&) const = default;
+};
+TopTenConfig ParseTopTenConfig(std::string_view document, int kind);
+
+}  // namespace mt
