@@ -1,0 +1,38 @@
+#pragma once
+// A small HTTP server on loopback for the tests of the club's requests. It
+// runs on the test's own thread: the synchronous requests wait in a local
+// event loop, which serves it.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QTcpServer>
+
+namespace mt::test {
+
+class TestHttpServer : public QTcpServer {
+ public:
+  enum class Mode {
+    Answer,     // the whole answer
+    Silent,     // accept and never answer
+    CutShort,   // promise more bytes than are sent, then close
+  };
+  struct Route {
+    int status = 200;
+    QByteArray body;
+    Mode mode = Mode::Answer;
+  };
+
+  TestHttpServer();
+  void Serve(const QString& path, Route route) { routes_[path] = std::move(route); }
+  QString Url(const QString& path) const;
+
+  // The last request as it arrived.
+  QByteArray lastMethod, lastPath, lastUserAgent, lastBody;
+
+ private:
+  void Answer(QTcpSocket* socket, QByteArray& pending);
+  QHash<QString, Route> routes_;
+};
+
+}  // namespace mt::test
