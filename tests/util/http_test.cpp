@@ -8,6 +8,7 @@
 #include "tests/support/test_http_server.h"
 #include "util/club_addresses.h"
 #include "util/http_client.h"
+#include "util/local_interfaces.h"
 #include "util/remote_config_reader.h"
 #include "util/scrambler.h"
 
@@ -140,6 +141,14 @@ TEST(PublicAddress, AsTheServerSeesIt) {
   server.Serve("/get_ip.php", {200, "203.0.113.7\r\n"});
   EXPECT_EQ(GetPublicAddress(server.Url("/")), "203.0.113.7\r\n");
   EXPECT_EQ(GetPublicAddress(DeadUrl("/")), "");
+}
+
+TEST(LocalInterfaces, ListsTheLoopbackAtLeast) {
+  const InterfaceReport report = ListLocalInterfaces();
+  EXPECT_FALSE(report.failed);
+  EXPECT_NE(report.report.find(" IP=127.0.0.1, Mask=255.0.0.0,"), std::string::npos) << report.report;
+  EXPECT_NE(report.report.find(" Loopback interface\r\n"), std::string::npos);
+  EXPECT_FALSE(report.ownAddresses[0].empty());
 }
 
 TEST(ClubAddresses, StoredEncipheredOnLoopback) {
