@@ -36,6 +36,7 @@ HttpResponse Await(QNetworkReply* reply, const std::function<bool(const QByteArr
   QEventLoop loop;
   QTimer silence;
   silence.setSingleShot(true);
+  silence.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5% early
   silence.setInterval(kReadTimeoutMs);
   bool timedOut = false;
   bool consumeFailed = false;
@@ -60,10 +61,11 @@ HttpResponse Await(QNetworkReply* reply, const std::function<bool(const QByteArr
   if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
 
   response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (!consume) {
-    response.body = reply->readAll();
-  } else if (reply->bytesAvailable() > 0 && !consume(reply->readAll())) {
-    consumeFailed = true;
+  if (reply->isOpen()) {  // an aborted reply has nothing more to read
+    if (!consume)
+      response.body = reply->readAll();
+    else if (reply->bytesAvailable() > 0 && !consume(reply->readAll()))
+      consumeFailed = true;
   }
   response.ok = !timedOut && !consumeFailed && reply->error() == QNetworkReply::NoError &&
                 response.status >= 200 && response.status < 300;
