@@ -1,0 +1,16 @@
+#pragma once
+// The parts of the generator, each making one kind of artwork.
+
+#include "art_output.h"
+
+namespace art {
+
+void WriteDeckFaces(const ArtOutput& out);    // card faces of every deck, suit signs
+void WriteBacks(const ArtOutput& out);        // card backs of every style
+void WriteBackgrounds(const ArtOutput& out);  // table backgrounds
+void WriteTableArt(const ArtOutput& out);     // the program's own table, button and flight pictures, cursors
+void WriteSkin(const ArtOutput& out);         // the window skin library
+void WriteSounds(const ArtOutput& out);       // sound effects
+void WriteVoices(const ArtOutput& out);       // spoken card names
+
+}  // namespace art

@@ -1,0 +1,63 @@
+// mervolina-artgen: makes every picture and sound of the program at build
+// time and lists each library's files in a resource collection file
+// (OUT/<library>.qrc) for rcc to pack.
+//   mervolina-artgen OUT
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "art_modules.h"
+
+namespace {
+
+// Resources are looked up by type and lower-case name: "png/ch02medb".
+QString ResourceType(const QString& suffix) {
+  if (suffix == "jpg") return "jpeg";
+  return suffix;
+}
+
+bool WriteCollection(const QString& root, const QString& library) {
+  QDir folder(root + "/" + library);
+  QFile qrc(root + "/" + library + ".qrc");
+  if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+  QTextStream out(&qrc);
+  out << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+  const QFileInfoList files = folder.entryInfoList(QDir::Files, QDir::Name);
+  for (const QFileInfo& file : files)
+    out << "  <file alias=\"" << ResourceType(file.suffix().toLower()) << "/" << file.completeBaseName().toLower()
+        << "\">" << library << "/" << file.fileName() << "</file>\n";
+  out << "</qresource>\n</RCC>\n";
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: mervolina-artgen OUT\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QString root = QString::fromLocal8Bit(argv[1]);
+  const art::ArtOutput out(root);
+  art::WriteDeckFaces(out);
+  art::WriteBacks(out);
+  art::WriteBackgrounds(out);
+  art::WriteTableArt(out);
+  art::WriteSkin(out);
+  art::WriteSounds(out);
+  art::WriteVoices(out);
+  for (const QString& library : {art::kBuiltin, art::kCardsA, art::kCardsB, art::kCardsC, art::kBackgrounds,
+                                 art::kSkin, art::kVoices}) {
+    out.Folder(library);
+    if (!WriteCollection(root, library)) {
+      std::fprintf(stderr, "artgen: cannot write the collection of %s\n", qPrintable(library));
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,5 @@
+#include "art_modules.h"
+
+namespace art {
+void WriteBackgrounds(const ArtOutput&) {}
+}  // namespace art

@@ -1,0 +1,5 @@
+#include "art_modules.h"
+
+namespace art {
+void WriteSounds(const ArtOutput&) {}
+}  // namespace art

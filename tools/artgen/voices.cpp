@@ -1,0 +1,5 @@
+#include "art_modules.h"
+
+namespace art {
+void WriteVoices(const ArtOutput&) {}
+}  // namespace art
