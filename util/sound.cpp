@@ -77,7 +77,7 @@ bool PlayWav(const QByteArray& file, bool synchronous) {
 
 bool PlaySoundResource(const QString& name, bool synchronous, bool enabled) {
   if (!enabled) return false;
-  QFile resource(":/sounds/" + name + ".wav");
+  QFile resource(":/wav/" + name.toLower());
   if (!resource.open(QIODevice::ReadOnly)) return false;
   return PlayWav(resource.readAll(), synchronous);
 }

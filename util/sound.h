@@ -1,7 +1,7 @@
 #pragma once
-// Sound effects: WAV data from the program's resources (":/sounds/NAME.wav"),
-// played from memory. On a machine without a sound device, sounds fail
-// quietly and nothing waits.
+// Sound effects: WAV data from the program's resources (":/wav/name", the
+// name in lower case), played from memory. On a machine without a sound
+// device, sounds fail quietly and nothing waits.
 
 #include <QByteArray>
 #include <QString>

@@ -1,0 +1,35 @@
+#pragma once
+// Fetching a missing resource library from the club's server, and which
+// download buttons the options window offers.
+
+#include <QString>
+#include <string_view>
+#include <vector>
+
+namespace mt {
+
+struct DownloadableFile {
+  int number;  // the download number, 1-9
+  std::string_view file;
+};
+const std::vector<DownloadableFile>& DownloadableFiles();
+
+// Beside the program or in the folder above it.
+bool LibraryPresent(std::string_view file);
+
+// Fetches download `number` from `serverAddress` + "downloads/progr/cards/"
+// into the parent folder, with a progress window and the wait cursor; plays
+// "WToMenK" on success, "WWrongs" on failure (when sound is on). A failed
+// download leaves nothing behind.
+bool DownloadLibrary(int number, const QString& serverAddress, bool soundOn);
+
+struct DownloadButton {
+  int number;
+  bool enabled;  // only while its file is missing
+  int light;     // 50 on a disabled button, 0 otherwise
+};
+std::vector<DownloadButton> LibraryButtonStates();
+// The click effects need the skin library.
+bool ClickEffectsAvailable();
+
+}  // namespace mt

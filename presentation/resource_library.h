@@ -1,0 +1,52 @@
+#pragma once
+// Resource libraries: the files beside the program (or in the folder above
+// it, shared by sibling programs) that hold pictures and sounds by name. A
+// library is opened for one loading operation and released at its end; the
+// program's own resources are always there.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace mt {
+
+// Registers the pictures and sounds compiled into the program. Call once,
+// before anything is loaded.
+void InitProgramResources();
+
+// Where libraries are looked for: the program folder first, then the folder
+// above it, where sibling programs share one copy and downloads go. Tests
+// point them elsewhere.
+struct LibraryFolders {
+  QString program;
+  QString parent;
+};
+LibraryFolders CurrentLibraryFolders();
+void SetLibraryFolders(const LibraryFolders& folders);
+
+// The path of a library: the program folder first, then the parent folder;
+// empty when it is in neither.
+QString FindLibrary(const QString& fileName);
+
+class ResourceLibrary {
+ public:
+  // An empty file name opens the program's own resources.
+  explicit ResourceLibrary(const QString& fileName);
+  ~ResourceLibrary();
+  ResourceLibrary(const ResourceLibrary&) = delete;
+  ResourceLibrary& operator=(const ResourceLibrary&) = delete;
+
+  bool IsOpen() const { return open_; }
+  // The bytes of a resource by type ("png", "jpeg", "bmp", "wav", "gif") and
+  // name (any case); empty when absent.
+  QByteArray Data(const QString& type, const QString& name) const;
+  // A picture; null when absent or unreadable.
+  QImage Image(const QString& type, const QString& name) const;
+
+ private:
+  QString path_;
+  QString root_;
+  bool open_ = false;
+};
+
+}  // namespace mt
