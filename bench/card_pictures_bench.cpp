@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <string>
+#include <utility>
 
 #include "presentation/card_pictures.h"
 #include "presentation/resource_library.h"
@@ -26,10 +28,10 @@ QApplication& App() {
   return *app;
 }
 
-void LoadDeck(benchmark::State& state) {
+void LoadDeck(benchmark::State& state, double scale) {
   App();
   mt::CardPictures pictures([](const QString&) {});
-  pictures.SetScale(state.range(0) / 10.0);
+  pictures.SetScale(scale);
   mt::CardSettings settings;
   settings.DeckStyle = 5;  // a library deck: faces are unscrambled as they load
   for (auto _ : state) {
@@ -37,11 +39,9 @@ void LoadDeck(benchmark::State& state) {
     benchmark::DoNotOptimize(pictures.LoadDeck(settings));
   }
 }
-BENCHMARK(LoadDeck)->Arg(10)->Arg(13)->Arg(20)->Unit(benchmark::kMillisecond);
-
-void LoadDeckBaseline(benchmark::State& state) {
+void LoadDeckBaseline(benchmark::State& state, double scale) {
   App();
-  const bool large = state.range(0) != 10;
+  const bool large = scale >= 1.3;
   QList<QByteArray> files;
   {
     mt::ResourceLibrary library("ZorCards06A.dll");
@@ -51,7 +51,7 @@ void LoadDeckBaseline(benchmark::State& state) {
   for (auto _ : state)
     for (const QByteArray& file : files) benchmark::DoNotOptimize(QImage::fromData(file, "PNG"));
 }
-BENCHMARK(LoadDeckBaseline)->Arg(10)->Arg(13)->Arg(20)->Unit(benchmark::kMillisecond);
+
 
 void DrawCardMiddleSize(benchmark::State& state) {
   App();
@@ -64,7 +64,7 @@ void DrawCardMiddleSize(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) pictures.DrawCard(painter, 100 + n % 8 * 95, 100, mt::CardFromNumber(n % 52 + 1)), ++n;
 }
-BENCHMARK(DrawCardMiddleSize)->Unit(benchmark::kMicrosecond);
+
 
 void DrawCardMiddleSizeBaseline(benchmark::State& state) {
   App();
@@ -82,6 +82,15 @@ void DrawCardMiddleSizeBaseline(benchmark::State& state) {
     ++n;
   }
 }
-BENCHMARK(DrawCardMiddleSizeBaseline)->Unit(benchmark::kMicrosecond);
+const bool registered = [] {
+  for (const auto& [name, scale] : {std::pair{"LoadDeck/mode1", 1.0}, {"LoadDeck/mode0", 1.3}, {"LoadDeck/mode2", 2.0}}) {
+    benchmark::RegisterBenchmark(name, LoadDeck, scale)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string(name) + "/baseline").c_str(), LoadDeckBaseline, scale)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("DrawCard/990x650", DrawCardMiddleSize)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("DrawCard/990x650/baseline", DrawCardMiddleSizeBaseline)->Unit(benchmark::kMicrosecond);
+  return true;
+}();
 
 }  // namespace

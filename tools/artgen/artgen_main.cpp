@@ -1,7 +1,7 @@
 // mervolina-artgen: makes every picture and sound of the program at build
 // time and lists each library's files in a resource collection file
 // (OUT/<library>.qrc) for rcc to pack.
-//   mervolina-artgen OUT
+//   mervolina-artgen OUT MESSAGES.tsv
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "art_modules.h"
+#include "message_texts.h"
 
 namespace {
 
@@ -36,13 +37,14 @@ bool WriteCollection(const QString& root, const QString& library) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: mervolina-artgen OUT\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: mervolina-artgen OUT MESSAGES.tsv\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QString root = QString::fromLocal8Bit(argv[1]);
+  art::LoadMessageTexts(QString::fromLocal8Bit(argv[2]));
   const art::ArtOutput out(root);
   art::WriteDeckFaces(out);
   art::WriteBacks(out);

@@ -1175,7 +1175,7 @@ constexpr std::array<Flower, 10> kFlowers = {{
     {5, 1, 0.95, Petal::Broad, Heart::Plain, 0.24, 0x78B4F4, 0x3A70D0, 0xF5D040, 0x5A2A48},     // forget-me-not
     {8, 2, 0.5, Petal::Pointed, Heart::Stamens, 0.2, 0xF8B4CE, 0xD0508A, 0xF0D060, 0x17505A},   // lotus
     {28, 2, 0.14, Petal::Oval, Heart::Seeds, 0.24, 0xB488EE, 0x6A3AB0, 0xF2C230, 0x2A3E2C},     // aster
-    {5, 1, 1.1, Petal::Broad, Heart::Plain, 0.16, 0x7A38B0, 0xF2D34A, 0x2A1040, 0x7A5A1A},      // pansy
+    {5, 2, 1.0, Petal::Broad, Heart::Stamens, 0.18, 0x8A48C8, 0x3A1060, 0xF2D34A, 0x7A5A1A},    // pansy
     {6, 1, 0.42, Petal::Pointed, Heart::Stamens, 0.14, 0xF6963A, 0xD8501A, 0x6A2A10, 0x23304A}, // lily
 }};
 
@@ -1286,6 +1286,562 @@ void PaintFlowers(QPainter& p, const Panel& panel, int index) {
     DrawFlower(p, f, corner, 3.2 * u, u);
 }
 
+// ---------------------------------------------------------------- Places
+
+// Landmarks standing on the bottom edge of a box of 100 x 100 units.
+QPainterPath OnionDome(double x, double base, double width, double height) {
+  QPainterPath dome(QPointF(x - width * 0.4, base));
+  dome.cubicTo(x - width * 0.95, base - height * 0.3, x - width * 0.35, base - height * 0.62, x, base - height);
+  dome.cubicTo(x + width * 0.35, base - height * 0.62, x + width * 0.95, base - height * 0.3, x + width * 0.4, base);
+  dome.closeSubpath();
+  return Union({dome, Box(x - 0.5, base - height - 5, 1, 6), Box(x - 2, base - height - 3.5, 4, 1)});
+}
+
+QPainterPath Tower() {
+  QPainterPath body(QPointF(24, 100));
+  body.cubicTo(36, 78, 44, 52, 46, 30);
+  body.lineTo(48, 8);
+  body.lineTo(50, 0);
+  body.lineTo(52, 8);
+  body.lineTo(54, 30);
+  body.cubicTo(56, 52, 64, 78, 76, 100);
+  body.closeSubpath();
+  QPainterPath lattice;
+  for (int i = 0; i < 6; ++i) {
+    const double y = 40 + i * 9;
+    const double half = 5 + i * 3.2;
+    lattice.moveTo(50 - half, y);
+    lattice.lineTo(50 + half, y + 9);
+    lattice.moveTo(50 + half, y);
+    lattice.lineTo(50 - half, y + 9);
+  }
+  return Union({body.subtracted(Union({Ellipse({50, 100}, 17, 16), Outline(lattice, 0.8)})), Box(35, 62, 30, 3),
+                Box(42.5, 36, 15, 2.5)});
+}
+
+QPainterPath Pyramids() {
+  return Union({Polygon({0, 100, 34, 54, 68, 100}), Polygon({40, 100, 62, 68, 84, 100}),
+                Stroke({88, 100, 86, 86, 88, 74, 92, 64}, 3, 2), Stroke({92, 64, 84, 58, 78, 60, 74, 66}, 3, 0.5),
+                Stroke({92, 64, 98, 56, 104, 58, 106, 64}, 3, 0.5), Stroke({92, 64, 88, 54, 84, 52, 80, 52}, 2.6, 0.5),
+                Stroke({92, 64, 96, 54, 100, 50, 104, 50}, 2.6, 0.5)});
+}
+
+QPainterPath ClockTower() {
+  const QPainterPath tower = Union({Box(42, 30, 16, 70), Box(40, 30, 20, 18), Polygon({40, 30, 50, 6, 60, 30}),
+                                    Box(49.3, 0, 1.4, 10), Polygon({39, 30, 41, 20, 43, 30}),
+                                    Polygon({57, 30, 59, 20, 61, 30}), Box(8, 72, 34, 28), Box(58, 72, 34, 28),
+                                    Polygon({8, 72, 25, 62, 42, 72}), Polygon({58, 72, 75, 62, 92, 72})});
+  QPainterPath windows;
+  for (int i = 0; i < 4; ++i) {
+    windows.addRect(QRectF(12 + i * 8, 78, 3, 8));
+    windows.addRect(QRectF(63 + i * 8, 78, 3, 8));
+  }
+  windows.addEllipse(QPointF(50, 39), 6, 6);
+  return Union({tower.subtracted(windows), Stroke({50, 39, 50, 35}, 1.2, 1), Stroke({50, 39, 53.5, 40}, 1.2, 1)});
+}
+
+QPainterPath Domes() {
+  return Union({Box(4, 80, 92, 20), Box(42, 40, 16, 60), OnionDome(50, 40, 22, 24), Box(19, 60, 14, 40),
+                OnionDome(26, 60, 18, 19), Box(67, 60, 14, 40), OnionDome(74, 60, 18, 19), Box(6, 74, 10, 26),
+                OnionDome(11, 74, 13, 13), Box(84, 74, 10, 26), OnionDome(89, 74, 13, 13)})
+      .subtracted(Union({Box(47, 52, 6, 12), Box(23, 70, 6, 10), Box(71, 70, 6, 10)}));
+}
+
+QPainterPath Pagoda() {
+  QPainterPath pagoda = Union({Box(20, 94, 60, 6), Box(48.6, 2, 2.8, 18)});
+  for (int i = 0; i < 5; ++i) {
+    const double y = 82 - i * 15;
+    const double w = 50 - i * 8;
+    QPainterPath roof(QPointF(50 - w / 2 - 6, y - 1));
+    roof.quadTo(50 - w / 2, y - 1, 50 - w * 0.3, y - 7);
+    roof.lineTo(50 + w * 0.3, y - 7);
+    roof.quadTo(50 + w / 2, y - 1, 50 + w / 2 + 6, y - 1);
+    roof.lineTo(50 + w / 2, y + 2);
+    roof.lineTo(50 - w / 2, y + 2);
+    roof.closeSubpath();
+    pagoda = pagoda.united(roof).united(Box(50 - w * 0.34, y, w * 0.68, 14));
+  }
+  for (int i = 0; i < 4; ++i) pagoda = pagoda.united(Ellipse({50, 8.0 + i * 3.2}, 3.2, 1));
+  return pagoda;
+}
+
+QPainterPath Mausoleum() {
+  QPainterPath arch(QPointF(43, 90));
+  arch.lineTo(43, 70);
+  arch.quadTo(43, 62, 50, 58);
+  arch.quadTo(57, 62, 57, 70);
+  arch.lineTo(57, 90);
+  arch.closeSubpath();
+  return Union({Box(4, 90, 92, 10), Box(26, 54, 48, 36), OnionDome(50, 55, 34, 36), Box(28, 46, 6, 9),
+                OnionDome(31, 47, 9, 8), Box(66, 46, 6, 9), OnionDome(69, 47, 9, 8), Box(9, 36, 5, 54),
+                OnionDome(11.5, 37, 6, 7), Box(86, 36, 5, 54), OnionDome(88.5, 37, 6, 7)})
+      .subtracted(Union({arch, Box(30, 64, 7, 14), Box(63, 64, 7, 14)}));
+}
+
+QPainterPath LeaningTower() {
+  QPainterPath tower;
+  QPainterPath arcades;
+  for (int i = 0; i < 7; ++i) {
+    const double y = 92 - i * 11.5;
+    tower.addRect(QRectF(38, y - 10.5, 24, 11));
+    tower.addRect(QRectF(36.5, y - 1, 27, 1.6));
+    for (int k = 0; k < 4; ++k) arcades.addRoundedRect(QRectF(40 + k * 5.4, y - 8.5, 3.2, 7), 1.6, 1.6);
+  }
+  tower.addRect(QRectF(42, 11, 16, 9));
+  tower.addEllipse(QPointF(50, 11), 8, 2.5);
+  const QPainterPath leaning = QTransform().translate(50, 100).rotate(5).translate(-50, -100).map(
+      tower.subtracted(arcades));
+  return Union({leaning, Box(2, 80, 30, 20), Polygon({2, 80, 17, 70, 32, 80}), OnionDome(17, 70, 8, 9)});
+}
+
+QPainterPath Windmill() {
+  QPainterPath sails;
+  for (int i = 0; i < 4; ++i) {
+    const QTransform turn = QTransform().translate(50, 34).rotate(20 + 90 * i);
+    QPainterPath sail;
+    sail.addRect(QRectF(-1.2, -44, 2.4, 44));
+    QPainterPath cloth;
+    cloth.addRect(QRectF(1.2, -42, 9, 32));
+    QPainterPath grid;
+    for (int k = 0; k < 6; ++k) grid.addRect(QRectF(1.2, -40 + k * 5.4, 9, 1.2));
+    sails = sails.united(turn.map(sail.united(cloth.subtracted(grid))));
+  }
+  QPainterPath door(QPointF(46, 100));
+  door.lineTo(46, 90);
+  door.quadTo(50, 85, 54, 90);
+  door.lineTo(54, 100);
+  door.closeSubpath();
+  return Union({Polygon({36, 100, 64, 100, 57, 40, 43, 40}), Polygon({41, 42, 59, 42, 55, 31, 45, 31}),
+                Ellipse({50, 31}, 5, 3), sails, Box(70, 86, 18, 14), Polygon({68, 86, 79, 78, 90, 86})})
+      .subtracted(Union({door, Box(48, 60, 4, 6)}));
+}
+
+QPainterPath Lighthouse() {
+  const QPainterPath tower = Union({Polygon({41, 94, 59, 94, 55, 34, 45, 34}), Box(40, 30, 20, 4), Box(44.5, 18, 11, 12),
+                                    Polygon({42.5, 18, 57.5, 18, 50, 8}), Ellipse({50, 7}, 1.6, 1.6),
+                                    Ellipse({50, 100}, 34, 8), Ellipse({22, 100}, 18, 10), Ellipse({80, 100}, 18, 7)});
+  return tower.subtracted(Union({Box(46.5, 20, 2.5, 8), Box(51, 20, 2.5, 8), Box(48.5, 50, 3, 5), Box(48.5, 70, 3, 5)}));
+}
+
+QPainterPath Castle() {
+  QPainterPath crenels;
+  for (int i = 0; i < 7; ++i) crenels.addRect(QRectF(26 + i * 7, 58, 3.5, 5));
+  QPainterPath gate(QPointF(44, 100));
+  gate.lineTo(44, 86);
+  gate.quadTo(50, 78, 56, 86);
+  gate.lineTo(56, 100);
+  gate.closeSubpath();
+  return Union({Ellipse({50, 112}, 72, 22), Box(24, 62, 52, 32), crenels, Box(10, 46, 16, 48),
+                Polygon({8, 46, 18, 24, 28, 46}), Box(74, 46, 16, 48), Polygon({72, 46, 82, 24, 92, 46}),
+                Box(40, 34, 20, 30), Polygon({38, 34, 50, 10, 62, 34}), Box(49.4, 2, 1.2, 9),
+                Polygon({50.6, 2, 58, 4.5, 50.6, 7})})
+      .subtracted(Union({gate, Box(16, 56, 3, 7), Box(80, 56, 3, 7), Box(48.5, 42, 3, 8), Box(30, 70, 3, 6),
+                         Box(67, 70, 3, 6)}));
+}
+
+struct Scene {
+  Figure landmark;
+  QRgb skyTop, skyLow, sun, land;
+  double sunX, sunY;  // shares of the panel
+  bool night, water;
+};
+
+constexpr std::array<Scene, 10> kScenes = {{
+    {Tower, 0x2A3C7A, 0xF2A868, 0xFFE2A0, 0x1C1A2A, 0.72, 0.42, false, false},
+    {Pyramids, 0x3A7AC0, 0xF6D89A, 0xFFF4D0, 0x3A2814, 0.26, 0.3, false, false},
+    {ClockTower, 0x0E1838, 0x3A4C86, 0xF4F0DC, 0x0A0C18, 0.74, 0.22, true, true},
+    {Domes, 0x5A2C6E, 0xF08A6A, 0xFFD8A0, 0x24142A, 0.24, 0.46, false, false},
+    {Pagoda, 0xE0806A, 0xF8DCA8, 0xFFFFFF, 0x3A1A22, 0.5, 0.36, false, true},
+    {Mausoleum, 0x3C6EA8, 0xF4D6B8, 0xFFF0D8, 0x40283A, 0.78, 0.26, false, true},
+    {LeaningTower, 0x4A8ACC, 0xE2EEF6, 0xFFFBE6, 0x34403A, 0.24, 0.22, false, false},
+    {Windmill, 0xD0603A, 0xF6C070, 0xFFE8A8, 0x2A1C14, 0.3, 0.56, false, true},
+    {Lighthouse, 0x101C3C, 0x2E5078, 0xEEF2FA, 0x0A1018, 0.22, 0.2, true, true},
+    {Castle, 0x2C2A5A, 0xC8608A, 0xFFD6B0, 0x1A1230, 0.7, 0.5, false, false},
+}};
+
+// A fixed scatter of points, the same on every run.
+std::vector<QPointF> Scatter(const QRectF& area, int count, unsigned seed) {
+  std::vector<QPointF> points;
+  for (int i = 0; i < count; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const double x = (seed >> 8) / 16777216.0;
+    seed = seed * 1664525u + 1013904223u;
+    const double y = (seed >> 8) / 16777216.0;
+    points.emplace_back(area.left() + x * area.width(), area.top() + y * area.height());
+  }
+  return points;
+}
+
+void PaintPlaces(QPainter& p, const Panel& panel, int index) {
+  const Scene& s = kScenes[index];
+  const double u = panel.unit;
+  const QRectF& r = panel.rect;
+  const double horizon = r.top() + r.height() * (s.water ? 0.78 : 0.84);
+  QLinearGradient sky(r.topLeft(), QPointF(r.left(), horizon));
+  sky.setColorAt(0, Rgb(s.skyTop));
+  sky.setColorAt(1, Rgb(s.skyLow));
+  p.fillRect(r, sky);
+  if (s.night)
+    for (const QPointF& star : Scatter(QRectF(r.left(), r.top(), r.width(), r.height() * 0.6), 40, 7u + index))
+      p.fillPath(Ellipse(star, 0.35 * u, 0.35 * u), QColor(255, 255, 240, 200));
+  const QPointF sun(r.left() + r.width() * s.sunX, r.top() + r.height() * s.sunY);
+  QRadialGradient glow(sun, r.width() * 0.45);
+  glow.setColorAt(0, Rgb(s.sun, 0.7));
+  glow.setColorAt(1, Rgb(s.sun, 0));
+  p.fillRect(r, glow);
+  p.fillPath(Ellipse(sun, r.width() * 0.09, r.width() * 0.09), Rgb(s.sun));
+  if (s.night) p.fillPath(Ellipse(sun + QPointF(r.width() * 0.035, -r.width() * 0.02), r.width() * 0.08, r.width() * 0.08),
+                          Mix(Rgb(s.skyTop), Rgb(s.skyLow), 0.3));
+  // far hills in the haze
+  QPainterPath hills(QPointF(r.left(), horizon));
+  for (double x = r.left(); x <= r.right() + u; x += u)
+    hills.lineTo(x, horizon - r.height() * (0.05 + 0.025 * std::sin((x - r.left()) / r.width() * 7 + index)));
+  hills.lineTo(r.right(), horizon);
+  hills.closeSubpath();
+  p.fillPath(hills, Mix(Rgb(s.skyLow), Rgb(s.land), 0.45));
+  const double size = r.width() * 0.92;
+  const QRectF box(r.center().x() - size / 2, horizon - size, size, size);
+  const QPainterPath landmark = Place(s.landmark(), box);
+  if (index == 8) {
+    const QPointF lamp(r.center().x(), horizon - size * 0.76);
+    const QPainterPath beam = Polygon({lamp.x(), lamp.y(), r.right(), lamp.y() - 14 * u, r.right(), lamp.y() + 6 * u});
+    QLinearGradient light(lamp, QPointF(r.right(), lamp.y()));
+    light.setColorAt(0, QColor(255, 240, 180, 200));
+    light.setColorAt(1, QColor(255, 240, 180, 0));
+    p.fillPath(beam, light);
+    p.fillPath(MirrorX(beam.translated(-lamp.x(), 0)).translated(lamp.x(), 0), light);
+  }
+  p.fillPath(landmark, Rgb(s.land));
+  const QRectF ground(r.left(), horizon, r.width(), r.bottom() - horizon);
+  if (s.water) {
+    QLinearGradient sea(ground.topLeft(), ground.bottomLeft());
+    sea.setColorAt(0, Mix(Rgb(s.skyLow), Rgb(s.land), 0.35));
+    sea.setColorAt(1, Mix(Rgb(s.skyTop), Rgb(s.land), 0.6));
+    p.fillRect(ground, sea);
+    p.save();
+    p.setClipRect(ground);
+    p.setOpacity(0.35);
+    p.fillPath(QTransform().translate(0, 2 * horizon).scale(1, -1).map(landmark), Rgb(s.land));
+    p.restore();
+    p.setPen(QPen(Rgb(s.sun, 0.5), Hair(panel, 0.4)));
+    for (const QPointF& at : Scatter(ground.adjusted(0, u, 0, 0), 14, 3u + index))
+      p.drawLine(at, at + QPointF(3 * u, 0));
+  } else {
+    p.fillRect(ground, Rgb(s.land));
+  }
+  InsetFrame(p, panel, 2.2 * u, QColor(255, 255, 255, 200), Hair(panel, 0.7));
+}
+
+// ---------------------------------------------------------------- Other
+
+// An emblem has a metal part and a glass part drawn in a paler colour.
+struct Emblem {
+  QPainterPath metal;
+  QPainterPath glass;
+};
+
+Emblem Compass() {
+  const QPainterPath ring = Ellipse({50, 50}, 36, 36).subtracted(Ellipse({50, 50}, 32, 32));
+  return {Union({Star({50, 50}, 4, 48, 9), ring}), Star({50, 50}, 4, 32, 7, -kPi / 4)};
+}
+
+Emblem Sun() {
+  return {Union({Star({50, 50}, 16, 47, 30), Star({50, 50}, 16, 40, 28, -kPi / 2 + kPi / 16)}),
+          Ellipse({50, 50}, 24, 24)};
+}
+
+Emblem Moon() {
+  return {Ellipse({44, 52}, 36, 36).subtracted(Ellipse({60, 42}, 31, 31)),
+          Union({Star({72, 28}, 5, 10, 4), Star({82, 60}, 5, 7, 2.8), Star({62, 80}, 5, 5, 2)})};
+}
+
+Emblem Anchor() {
+  std::vector<QPointF> arc;
+  for (int i = 0; i <= 30; ++i) arc.push_back(Polar({50, 52}, 34, kPi * 0.15 + kPi * 0.7 * i / 30));
+  const QPointF left = arc.back(), right = arc.front();
+  return {Union({Ellipse({50, 12}, 8, 8).subtracted(Ellipse({50, 12}, 4.5, 4.5)), Box(46.5, 19, 7, 68),
+                 Tapered(arc, 7, 7), Polygon({right.x() - 8, right.y() + 4, right.x() + 6, right.y() - 16, right.x() + 4, right.y() + 6}),
+                 Polygon({left.x() + 8, left.y() + 4, left.x() - 6, left.y() - 16, left.x() - 4, left.y() + 6})}),
+          [] {
+            QPainterPath stock;
+            stock.addRoundedRect(QRectF(28, 25, 44, 7), 3.5, 3.5);
+            return stock;
+          }()};
+}
+
+Emblem Snowflake() {
+  QPainterPath lines;
+  for (int i = 0; i < 6; ++i) {
+    const double a = -kPi / 2 + i * kPi / 3;
+    lines.moveTo(50, 50);
+    lines.lineTo(Polar({50, 50}, 46, a));
+    for (const auto& [at, length] : {std::pair{18.0, 12.0}, {31.0, 9.0}}) {
+      const QPointF base = Polar({50, 50}, at, a);
+      lines.moveTo(base);
+      lines.lineTo(Polar(base, length, a + 0.9));
+      lines.moveTo(base);
+      lines.lineTo(Polar(base, length, a - 0.9));
+    }
+  }
+  return {Outline(lines, 4.5), Star({50, 50}, 6, 12, 7)};
+}
+
+Emblem Crown() {
+  const QPainterPath body = Union({Box(20, 66, 60, 14), Polygon({20, 67, 20, 30, 35, 52, 50, 22, 65, 52, 80, 30, 80, 67}),
+                                   Ellipse({20, 28}, 4.5, 4.5), Ellipse({50, 19}, 4.5, 4.5), Ellipse({80, 28}, 4.5, 4.5)});
+  const QPainterPath jewels = Union({Ellipse({35, 73}, 3.4, 3.4), Ellipse({50, 73}, 3.4, 3.4), Ellipse({65, 73}, 3.4, 3.4)});
+  return {body.subtracted(jewels), jewels};
+}
+
+Emblem Hourglass() {
+  QPainterPath glass(QPointF(33, 13));
+  glass.lineTo(67, 13);
+  glass.cubicTo(67, 36, 53, 44, 52, 50);
+  glass.cubicTo(53, 56, 67, 64, 67, 87);
+  glass.lineTo(33, 87);
+  glass.cubicTo(33, 64, 47, 56, 48, 50);
+  glass.cubicTo(47, 44, 33, 36, 33, 13);
+  QPainterPath frame;
+  frame.addRoundedRect(QRectF(22, 6, 56, 7), 3, 3);
+  frame.addRoundedRect(QRectF(22, 87, 56, 7), 3, 3);
+  return {Union({frame, Box(25, 13, 4, 74), Box(71, 13, 4, 74), Polygon({36, 87, 64, 87, 50, 72}),
+                 Polygon({40, 26, 60, 26, 50, 44})}),
+          glass};
+}
+
+Emblem Ship() {
+  QPainterPath sails;
+  for (const auto& [x, top, half] : {std::tuple{32.0, 26.0, 11.0}, {52.0, 14.0, 13.0}, {72.0, 28.0, 10.0}}) {
+    QPainterPath sail(QPointF(x - half, top));
+    sail.quadTo(x, top + 4, x + half, top);
+    sail.quadTo(x + half + 4, top + 14, x + half, top + 30);
+    sail.quadTo(x, top + 34, x - half, top + 30);
+    sail.quadTo(x - half + 4, top + 14, x - half, top);
+    sails.addPath(sail);
+  }
+  return {Union({Polygon({6, 62, 94, 62, 82, 80, 18, 80}), Box(31, 20, 2, 44), Box(51, 6, 2, 58), Box(71, 22, 2, 42),
+                 Polygon({53, 6, 62, 8.5, 53, 11}), Stroke({4, 88, 30, 82, 60, 94, 96, 86}, 3, 2)}),
+          sails};
+}
+
+Emblem Balloon() {
+  QPainterPath envelope(QPointF(50, 4));
+  envelope.cubicTo(84, 4, 88, 42, 60, 66);
+  envelope.lineTo(40, 66);
+  envelope.cubicTo(12, 42, 16, 4, 50, 4);
+  QPainterPath ropes;
+  for (const auto& [a, b] : {std::pair{QPointF(41, 66), QPointF(44, 78)}, {QPointF(59, 66), QPointF(56, 78)}}) {
+    ropes.moveTo(a);
+    ropes.lineTo(b);
+  }
+  QPainterPath basket;
+  basket.addRoundedRect(QRectF(42, 77, 16, 12), 2, 2);
+  return {Union({envelope.subtracted(Union({Ellipse({50, 33}, 9, 29), Ellipse({29, 30}, 3, 20, 8),
+                                            Ellipse({71, 30}, 3, 20, -8)})),
+                 Outline(ropes, 1.4), basket}),
+          Union({Ellipse({50, 33}, 9, 29), Ellipse({29, 30}, 3, 20, 8), Ellipse({71, 30}, 3, 20, -8)})};
+}
+
+Emblem Key() {
+  const QPainterPath bow = Union({Ellipse({24, 50}, 17, 17), Ellipse({24, 33}, 6, 6), Ellipse({24, 67}, 6, 6),
+                                  Ellipse({7, 50}, 6, 6)});
+  return {Union({bow.subtracted(Ellipse({24, 50}, 8, 8)), Box(38, 46, 56, 8), Box(40, 42, 4, 16), Box(76, 54, 6, 14),
+                 Box(86, 54, 6, 10)}),
+          Ellipse({24, 50}, 4, 4)};
+}
+
+using EmblemShape = Emblem (*)();
+constexpr std::array<EmblemShape, 10> kEmblems = {Compass, Sun,  Moon,      Anchor, Snowflake,
+                                                  Crown,   Hourglass, Ship, Balloon, Key};
+
+constexpr std::array<Tones, 10> kEmblemTones = {{
+    {0x1E3C6A, 0x0C1A34, 0xCFE2F4, kGold},
+    {0xB8481E, 0x5A1C08, 0xFFE6A8, 0xF2C84A},
+    {0x1A2250, 0x080C26, 0xF2EEC8, 0xE4D28A},
+    {0x173E5C, 0x081C2C, 0xD8E8F0, kGold},
+    {0x2A5C8E, 0x102A46, 0xF4FAFF, 0xDDE8F4},
+    {0x6A1428, 0x300610, 0xE8303E, kGold},
+    {0x4A3A2A, 0x201810, 0xF2DCA0, kGold},
+    {0x1C4A6A, 0x0A2234, 0xF6F0E0, 0xB07A40},
+    {0x2E7AB0, 0x123A58, 0xF4D04A, 0xC8302E},
+    {0x3A2A50, 0x180F26, 0xC8A2F0, kGold},
+}};
+
+void Sunburst(QPainter& p, const Panel& panel, const QColor& colour, int rays) {
+  QConicalGradient burst(panel.Centre(), 90);
+  for (int i = 0; i < rays * 2; ++i) {
+    const double at = static_cast<double>(i) / (rays * 2);
+    burst.setColorAt(at, i % 2 == 0 ? colour.lighter(122) : colour);
+    burst.setColorAt(at + 0.5 / (rays * 2), i % 2 == 0 ? colour.lighter(122) : colour);
+  }
+  p.fillRect(panel.rect, burst);
+}
+
+void PaintOther(QPainter& p, const Panel& panel, int index) {
+  const Tones& t = kEmblemTones[index];
+  const double u = panel.unit;
+  const QPointF c = panel.Centre();
+  Sunburst(p, panel, Rgb(t.ground), 24);
+  QRadialGradient fade(c, std::hypot(panel.rect.width(), panel.rect.height()) * 0.55);
+  fade.setColorAt(0, Rgb(t.ground, 0));
+  fade.setColorAt(1, Rgb(t.deep, 0.8));
+  p.fillRect(panel.rect, fade);
+  InsetFrame(p, panel, 2.2 * u, Rgb(t.accent), Hair(panel, 0.9));
+  InsetFrame(p, panel, 3.6 * u, Rgb(t.accent, 0.6), Hair(panel, 0.45));
+  const double radius = panel.rect.width() * 0.4;
+  p.fillPath(Ellipse(c + QPointF(0.6 * u, 0.9 * u), radius, radius), QColor(0, 0, 0, 90));
+  GoldFill(p, Ellipse(c, radius, radius), Rgb(t.accent));
+  QRadialGradient well(c - QPointF(radius * 0.3, radius * 0.3), radius * 1.3);
+  well.setColorAt(0, Rgb(t.ground).lighter(130));
+  well.setColorAt(1, Rgb(t.deep));
+  p.fillPath(Ellipse(c, radius - 1.5 * u, radius - 1.5 * u), well);
+  const double side = radius * 1.36;
+  const QRectF box(c.x() - side / 2, c.y() - side / 2, side, side);
+  const Emblem e = kEmblems[index]();
+  const QPainterPath metal = Place(e.metal, box);
+  const QPainterPath glass = Place(e.glass, box);
+  p.fillPath(metal.united(glass).translated(0.6 * u, 0.9 * u), QColor(0, 0, 0, 100));
+  QLinearGradient pale(box.topLeft(), box.bottomRight());
+  pale.setColorAt(0, Rgb(t.light).lighter(112));
+  pale.setColorAt(1, Rgb(t.light).darker(125));
+  p.fillPath(glass, pale);
+  GoldFill(p, metal, Rgb(t.accent));
+  p.setPen(QPen(Rgb(t.deep, 0.7), Hair(panel, 0.35)));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(metal);
+}
+
+// ---------------------------------------------------------------- Russian
+
+// ground, the lacquer; light, the gold; accent, the cinnabar red; deep, the
+// black of the outlines
+constexpr std::array<Tones, 7> kLacquerTones = {{
+    {0x141010, 0x000000, 0xE8B840, 0xC8201A},
+    {0xA8161A, 0x1A0806, 0xF0C450, 0x141010},
+    {0x181410, 0x000000, 0xE4B43C, 0xD0281E},
+    {0xD8A032, 0x2A1408, 0x3A2410, 0xB0141A},
+    {0x101010, 0x000000, 0xD8A830, 0xB81C1C},
+    {0x10180E, 0x000000, 0xE6BC48, 0xC42420},
+    {0x8A1012, 0x140404, 0xF2CA58, 0x181010},
+}};
+
+// The curly "grass" stroke: a spiral brushed from thick to thin.
+QPainterPath Curl(QPointF at, double size, double start, bool clockwise) {
+  const double turn = clockwise ? 1 : -1;
+  return Tapered(Spiral(at, size, size * 0.15, start, start + turn * 1.6 * kPi, 30), size * 0.32, size * 0.04);
+}
+
+void Berry(QPainter& p, QPointF at, double radius, const Tones& t) {
+  QRadialGradient g(at - QPointF(radius * 0.35, radius * 0.35), radius * 1.2);
+  g.setColorAt(0, Rgb(t.accent).lighter(160));
+  g.setColorAt(0.5, Rgb(t.accent));
+  g.setColorAt(1, Rgb(t.accent).darker(170));
+  p.setPen(QPen(Rgb(t.deep, 0.8), std::max(0.4, radius * 0.1)));
+  p.setBrush(g);
+  p.drawEllipse(at, radius, radius);
+  p.fillPath(Ellipse(at - QPointF(radius * 0.35, radius * 0.35), radius * 0.22, radius * 0.22),
+             QColor(255, 255, 255, 200));
+}
+
+void LacquerLeaf(QPainter& p, QPointF base, double length, double degrees, const Tones& t, bool red) {
+  const QTransform at = QTransform().translate(base.x(), base.y()).rotate(degrees);
+  const QPainterPath leaf = at.map(PetalShape(Petal::Pointed, length, 0.5));
+  GoldFill(p, leaf, Rgb(red ? t.accent : t.light));
+  p.setPen(QPen(Rgb(t.deep, 0.8), std::max(0.4, length * 0.04)));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(leaf);
+  p.drawLine(at.map(QPointF(0, -length * 0.1)), at.map(QPointF(0, -length * 0.8)));
+}
+
+// Short grass blades brushed along a stem, alternating sides.
+void Grass(QPainter& p, const std::vector<QPointF>& stem, double size, const Tones& t) {
+  for (size_t i = 2; i + 2 < stem.size(); i += 3) {
+    const QPointF d = stem[i + 1] - stem[i - 1];
+    const double len = std::max(1e-9, std::hypot(d.x(), d.y()));
+    const QPointF along = d / len;
+    const QPointF out = QPointF(-along.y(), along.x()) * (i % 2 == 0 ? 1.0 : -1.0);
+    const QPointF a = stem[i];
+    GoldFill(p, Tapered(Bezier(a, a + out * size * 0.6, a + (out + along) * size * 0.9, a + (out * 0.6 + along * 1.4) * size),
+                        size * 0.28, size * 0.03),
+             Rgb(t.light));
+  }
+}
+
+void Cluster(QPainter& p, QPointF at, int count, double radius, const Tones& t) {
+  for (int i = 1; i < count; ++i) Berry(p, Polar(at, radius * 1.9, kPi * 2 * i / (count - 1) + 0.4), radius, t);
+  Berry(p, at, radius, t);
+}
+
+// One branch growing from the middle towards the top and a sprig to the
+// side; the back shows them twice, turned about the centre, so it reads the
+// same either way up.
+void Branch(QPainter& p, const Panel& panel, const Tones& t, int index) {
+  const double u = panel.unit;
+  const QPointF c = panel.Centre();
+  const double w = panel.rect.width();
+  const double h = panel.rect.height();
+  const double side = index % 2 == 0 ? 1 : -1;
+  const QPointF tip(c.x() + side * w * 0.12, c.y() - h * 0.33);
+  const std::vector<QPointF> stem =
+      Bezier(c, c + QPointF(side * w * 0.3, -h * 0.12), c + QPointF(-side * w * 0.25, -h * 0.26), tip);
+  const std::vector<QPointF> sprig =
+      Bezier(c, c + QPointF(-side * w * 0.25, h * 0.02), c + QPointF(-side * w * 0.38, -h * 0.1),
+             c + QPointF(-side * w * 0.3, -h * 0.2));
+  Grass(p, stem, 3.2 * u, t);
+  Grass(p, sprig, 2.6 * u, t);
+  GoldFill(p, Tapered(stem, 1.8 * u, 0.8 * u), Rgb(t.light));
+  GoldFill(p, Tapered(sprig, 1.4 * u, 0.6 * u), Rgb(t.light));
+  for (const auto& [k, away] : {std::pair{6, -1.0}, {12, 1.0}, {18, -1.0}}) {
+    const QPointF at = stem[k] + QPointF(away * 4.5 * u, 0);
+    GoldFill(p, Curl(at, 4.5 * u, away > 0 ? kPi : 0, away > 0), Rgb(t.light));
+  }
+  GoldFill(p, Curl(sprig.back() + QPointF(side * 2.5 * u, -1.5 * u), 3 * u, 0, side < 0), Rgb(t.light));
+  LacquerLeaf(p, stem[9], 8 * u, side * 60, t, false);
+  LacquerLeaf(p, stem[15], 7 * u, -side * 55, t, index % 3 == 0);
+  LacquerLeaf(p, sprig[10], 6 * u, -side * 120, t, true);
+  Cluster(p, tip, 5 + index % 3, 1.8 * u, t);
+  Cluster(p, sprig.back(), 4, 1.4 * u, t);
+}
+
+void LacquerFlower(QPainter& p, QPointF c, double radius, const Tones& t, double unit) {
+  const QPainterPath petal = PetalShape(Petal::Broad, radius, 0.75);
+  for (int i = 0; i < 8; ++i) {
+    const QPainterPath one = QTransform().translate(c.x(), c.y()).rotate(i * 45 + 22.5).map(petal);
+    QRadialGradient g(c, radius);
+    g.setColorAt(0, Rgb(t.accent).darker(150));
+    g.setColorAt(1, Rgb(t.accent).lighter(125));
+    p.fillPath(one, g);
+    p.setPen(QPen(Rgb(t.light), std::max(0.6, 0.6 * unit)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(one);
+  }
+  GoldFill(p, Ellipse(c, radius * 0.36, radius * 0.36), Rgb(t.light));
+  for (int i = 0; i < 8; ++i) p.fillPath(Ellipse(Polar(c, radius * 0.2, i * kPi / 4), radius * 0.05, radius * 0.05),
+                                         Rgb(t.accent).darker(160));
+}
+
+void PaintRussian(QPainter& p, const Panel& panel, int index) {
+  const Tones& t = kLacquerTones[index];
+  const double u = panel.unit;
+  const QPointF c = panel.Centre();
+  FillGround(p, panel, Rgb(t.ground));
+  // gold and red bands round the edge, as on a painted bowl
+  InsetFrame(p, panel, 1.4 * u, Rgb(t.light), 1.8 * u);
+  InsetFrame(p, panel, 3.2 * u, Rgb(t.accent), Hair(panel, 0.9));
+  for (int turn = 0; turn < 2; ++turn) {
+    p.save();
+    p.translate(c);
+    p.rotate(turn * 180);
+    p.translate(-c);
+    Branch(p, panel, t, index);
+    const QRectF inner = panel.rect.adjusted(7 * u, 7 * u, -7 * u, -7 * u);
+    GoldFill(p, Curl(inner.topLeft() + QPointF(2 * u, 2 * u), 4 * u, kPi / 2, true), Rgb(t.light));
+    GoldFill(p, Curl(inner.topRight() + QPointF(-2 * u, 2 * u), 4 * u, kPi / 2, false), Rgb(t.light));
+    p.restore();
+  }
+  LacquerFlower(p, c, panel.rect.width() * 0.17, t, u);
+}
+
 // ---------------------------------------------------------------- the card
 
 using PaintBack = void (*)(QPainter&, const Panel&, int index);
@@ -1308,9 +1864,9 @@ const std::array<BackStyle, 13> kStyles = {{
     {"Kni", 7, 0xFBF6E8, PaintKnightly},
     {"Ani", 10, 0xFFFFFF, PaintAnimals},
     {"Flo", 10, 0xFFFFFF, PaintFlowers},
-    {"Pla", 10, 0xFFFFFF, PaintClassical},
-    {"Oth", 10, 0xFFFFFF, PaintClassical},
-    {"Rus", 7, 0xFBF4E4, PaintClassical},
+    {"Pla", 10, 0xFFFFFF, PaintPlaces},
+    {"Oth", 10, 0xFFFFFF, PaintOther},
+    {"Rus", 7, 0xFBF4E4, PaintRussian},
 }};
 
 struct BackSize {

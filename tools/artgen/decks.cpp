@@ -1,6 +1,7 @@
 // Card faces of the 48 decks, rendered from the free SVG card decks that
-// Debian ships (see DECKS.md beside this file for which deck fills which slot
-// and their authors and licences), and the decks' suit signs.
+// Debian ships (docs/decks.md says which deck fills which slot, PROVENANCE.md
+// beside this file who made them and under which licence), and the decks'
+// suit signs.
 
 #include <QImage>
 #include <QLoggingCategory>

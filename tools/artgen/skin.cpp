@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "art_modules.h"
+#include "message_texts.h"
 
 namespace art {
 namespace {
@@ -28,75 +29,40 @@ namespace {
 // Languages with pictures of their own, in the column order of the message
 // table; Japanese and Korean are shown the English pictures.
 constexpr int kPictureLanguages = 8;
-using Texts = std::array<const char*, kPictureLanguages>;
 constexpr std::array<const char*, kPictureLanguages> kSuffixes = {"Eng", "Rus", "Deu", "Fra",
                                                                   "Spa", "Chi", "Ita", "Cze"};
-
-// The texts below are those of the message table; a picture cannot change
-// its language at run time, so they are baked in here.
-constexpr Texts kOptions = {"Options", "Настройки", "Optionen", "Options", "Opciones", "選項", "Opzioni", "Nastavení"};
-constexpr Texts kSpeed = {"Speed",     "Скорость", "Geschwindigkeit", "Vitesse",
-                          "Velocidad", "速度",     "Velocità",        "Rychlost"};
-constexpr Texts kChoiceOfSpeed = {"Choice of speed",       "Выбор скорости",        "Geschwindigkeit wählen",
-                                  "Choix de la vitesse",   "Elección de velocidad", "選擇速度",
-                                  "Scelta della velocità", "Výběr rychlosti"};
-constexpr Texts kPassport = {"Passport",  "Паспорт",  "Spielerpass", "Profil",
-                             "Pasaporte", "個人檔案", "Profilo",     "Průkaz"};
-constexpr Texts kCompletion = {"The completion of game", "Завершение игры", "Spielende",          "Fin de la partie",
-                               "Fin de la partida",      "牌局結束",        "Fine della partita", "Konec hry"};
-constexpr Texts kHistory = {"History",   "История",  "Verlauf", "Historique",
-                            "Historial", "歷史記錄", "Storico", "Historie"};
-constexpr Texts kHistoryOfGames = {"History of games",       "История игр",           "Spielverlauf",
-                                   "Historique des parties", "Historial de partidas", "牌局歷史",
-                                   "Storico delle partite",  "Historie her"};
-constexpr Texts kMyAccount = {"My account", "Мой аккаунт", "Mein Konto",     "Mon compte",
-                              "Mi cuenta",  "我的帳號",    "Il mio account", "Můj účet"};
-constexpr Texts kChat = {"Zor Games Chat",    "Чат Zor Games",    "Zor Games Chat", "Chat Zor Games",
-                         "Chat de Zor Games", "Zor Games 聊天室", "Chat Zor Games", "Chat Zor Games"};
-constexpr Texts kOurGames = {"Our games",       "Наши игры",  "Unsere Spiele",   "Nos jeux",
-                             "Nuestros juegos", "我們的遊戲", "I nostri giochi", "Naše hry"};
-constexpr Texts kPlayOurGames = {
-    "Play our other games",         "Играйте в другие наши игры",    "Spielen Sie unsere anderen Spiele",
-    "Jouez à nos autres jeux",      "Juega a nuestros otros juegos", "試試我們的其他遊戲",
-    "Gioca ai nostri altri giochi", "Zahrajte si naše další hry"};
-constexpr Texts kSupportUs = {"Support us!", "Поддержите нас!", "Unterstützen Sie uns!", "Soutenez-nous !",
-                              "¡Apóyanos!",  "支持我們！",      "Sostienici!",           "Podpořte nás!"};
-constexpr Texts kThanks = {
-    "Thank you for Your support!", "Спасибо за вашу поддержку!", "Vielen Dank für Ihre Unterstützung!",
-    "Merci pour votre soutien !",  "¡Gracias por tu apoyo!",     "感謝您的支持！",
-    "Grazie per il tuo sostegno!", "Děkujeme za vaši podporu!"};
 
 // Light backgrounds of the skin designs; the inscription is the window's own title.
 struct WindowSkin {
   const char* name;
   int width;
   int height;
-  const Texts& inscription;
+  const char* inscription;  // the message whose text it carries
 };
 const WindowSkin kWindows[] = {
-    {"GFormOpt", 520, 420, kOptions},
-    {"GFormSpeed", 360, 220, kChoiceOfSpeed},
-    {"GFormPass", 420, 340, kPassport},
-    {"GFormEndG", 460, 440, kCompletion},
-    {"GFormHistory", 620, 440, kHistoryOfGames},
-    {"GFormAcc1", 740, 520, kMyAccount},
-    {"GFormAdv", 520, 380, kPlayOurGames},
-    {"GFormThank", 520, 420, kThanks},
+    {"GFormOpt", 520, 420, "Options"},
+    {"GFormSpeed", 360, 220, "ChoiceOfSpeed"},
+    {"GFormPass", 420, 340, "Passport"},
+    {"GFormEndG", 460, 440, "TheCompletionOfGame"},
+    {"GFormHistory", 620, 440, "HistoryOfGames"},
+    {"GFormAcc1", 740, 520, "MyAccount"},
+    {"GFormAdv", 520, 380, "PlayOurOtherGames"},
+    {"GFormThank", 520, 420, "ThankYouForYourSupport"},
 };
 
 enum class Metal { Gold, Ruby };
 
 struct TitleSkin {
   const char* name;
-  const Texts& text;
+  const char* text;  // the message whose text it shows
   Metal metal;
 };
 const TitleSkin kTitles[] = {
-    {"Options", kOptions, Metal::Gold},     {"Speed", kSpeed, Metal::Gold},
-    {"Passport", kPassport, Metal::Gold},   {"History", kHistory, Metal::Gold},
-    {"MyAccount", kMyAccount, Metal::Gold}, {"MyAccountR", kMyAccount, Metal::Ruby},
-    {"ZorGamesChat", kChat, Metal::Gold},   {"OurGames", kOurGames, Metal::Gold},
-    {"SupportUs", kSupportUs, Metal::Gold},
+    {"Options", "Options", Metal::Gold},     {"Speed", "Speed", Metal::Gold},
+    {"Passport", "Passport", Metal::Gold},   {"History", "History", Metal::Gold},
+    {"MyAccount", "MyAccount", Metal::Gold}, {"MyAccountR", "MyAccount", Metal::Ruby},
+    {"ZorGamesChat", "ZorGamesChat", Metal::Gold},   {"OurGames", "OurGames", Metal::Gold},
+    {"SupportUs", "SupportUs", Metal::Gold},
 };
 constexpr QSize kTitleSize(300, 48);
 
@@ -563,14 +529,14 @@ void WriteWindowBackgrounds(const ArtOutput& out) {
     // The palette is cut with the English inscription in place, so that it
     // holds the colours of the lettering too.
     QImage strip = blank.copy();
-    Inscribe(strip, area, size, QString::fromUtf8(window.inscription.front()));
+    Inscribe(strip, area, size, MessageText(window.inscription, 0));
     QPainter(&base).drawImage(area.topLeft(), strip);
     const Palette palette(base);
     const QImage stored = palette.Apply(base);
     for (int language = 0; language < kPictureLanguages; ++language) {
       const auto index = static_cast<std::size_t>(language);
       strip = blank.copy();
-      Inscribe(strip, area, size, QString::fromUtf8(window.inscription[index]));
+      Inscribe(strip, area, size, MessageText(window.inscription, index));
       QImage picture = stored.copy();
       palette.Apply(strip, area.topLeft(), picture);
       out.Png(kSkin, QString(window.name) + kSuffixes[index], picture);
@@ -661,7 +627,7 @@ void WriteTitles(const ArtOutput& out) {
     for (int language = 0; language < kPictureLanguages; ++language) {
       const auto index = static_cast<std::size_t>(language);
       out.Png(kSkin, QString(title.name) + kSuffixes[index],
-              Lettering(QString::fromUtf8(title.text[index]), kTitleSize, title.metal));
+              Lettering(MessageText(title.text, index), kTitleSize, title.metal));
     }
 }
 
