@@ -69,3 +69,32 @@ QImage ResourceLibrary::Image(const QString& type, const QString& name) const {
 }
 
 }  // namespace mt
+
+namespace mt {
+namespace {
+
+bool LoadPicture(const QString& type, const QString& name, const QString& library, QImage& target) {
+  const QImage picture = ResourceLibrary(library).Image(type, name);
+  if (picture.isNull()) return false;
+  target = picture;
+  return true;
+}
+
+}  // namespace
+
+bool LoadLibraryImage(const QString& name, const QString& library, QImage& target) {
+  return LoadPicture("png", name, library, target);
+}
+
+bool LoadLibraryJpeg(const QString& name, const QString& library, QImage& target) {
+  return LoadPicture("jpeg", name, library, target);
+}
+
+bool LoadLibraryGif(const QString& name, const QString& library, QByteArray& target) {
+  const QByteArray data = ResourceLibrary(library).Data("gif", name);
+  if (data.isEmpty()) return false;
+  target = data;
+  return true;
+}
+
+}  // namespace mt

@@ -49,4 +49,12 @@ class ResourceLibrary {
   bool open_ = false;
 };
 
+// One picture from a library, opened and released for this one load; an
+// empty library name means the program's own resources. False, without a
+// message, when the library is in neither folder or has no such picture.
+bool LoadLibraryImage(const QString& name, const QString& library, QImage& target);  // PNG
+bool LoadLibraryJpeg(const QString& name, const QString& library, QImage& target);
+// The bytes of an animation, for a QMovie to play.
+bool LoadLibraryGif(const QString& name, const QString& library, QByteArray& target);
+
 }  // namespace mt

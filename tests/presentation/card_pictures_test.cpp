@@ -121,6 +121,21 @@ TEST_F(CardPicturesTest, LibraryDeckFacesAreUnscrambledAndShareCards) {
   EXPECT_FALSE(pictures.SuitSign(3, true).isNull());
 }
 
+TEST(LoadLibraryImage, FromTheProgramOrAFoundLibrary) {
+  InitProgramResources();
+  Libraries libraries({"ZorCGraph1.dll"});
+  QImage picture;
+  EXPECT_TRUE(LoadLibraryImage("R29_L", "", picture)) << "the program's own";
+  EXPECT_EQ(picture.height(), 29);
+  EXPECT_TRUE(LoadLibraryImage("optionsrus", "ZorCGraph1.dll", picture)) << "any case";
+  EXPECT_FALSE(LoadLibraryImage("NoSuchPicture", "ZorCGraph1.dll", picture));
+  EXPECT_FALSE(LoadLibraryImage("Ch02Med", "ZorCards06A.dll", picture)) << "library not there";
+  EXPECT_TRUE(LoadLibraryJpeg("BGLilu", "ZorCGraph1.dll", picture));
+  EXPECT_EQ(picture.size(), QSize(1520, 1000));
+  QByteArray animation;
+  EXPECT_FALSE(LoadLibraryGif("Nothing", "ZorCGraph1.dll", animation));
+}
+
 TEST_F(CardPicturesTest, MissingLibrariesFallBack) {
   Libraries libraries({});
   pictures.SetScale(1.3);

@@ -218,10 +218,10 @@ Design Sun() {
 
 Design Felt() {
   QImage shade = ToGrey(Canvas(132));
-  Mottle(shade, Clouds(24, 21), 0.06);
-  Mottle(shade, Clouds(300, 22), 0.05);
-  Grain(shade, 9, 23);
-  Lamp(shade, 0.62, 14);
+  Mottle(shade, Clouds(16, 21), 0.035);
+  Mottle(shade, Clouds(300, 22), 0.025);
+  Grain(shade, 8, 23);
+  Lamp(shade, 0.55, 14);
   return {shade, {}};
 }
 
@@ -266,7 +266,7 @@ Design Cloth() {
       row[x] = Clamp(v);
     }
   }
-  Mottle(shade, Clouds(12, 42), 0.05);
+  Mottle(shade, Clouds(12, 42), 0.03);
   Grain(shade, 5, 43);
   Lamp(shade, 0.55, 8);
   return {shade, {}};
@@ -539,7 +539,20 @@ Design Ornament() {
   for (const auto& [at, turn] : corners) {
     gilt.drawPath(Scroll(at, 48, turn));
     gilt.drawPath(Scroll(at + QPointF(turn == 0 ? -90 : 90, 0), 26, turn + kPi));
+    gilt.drawPath(Scroll(at + QPointF(0, at.y() < kHeight / 2.0 ? 90 : -90), 26, turn + kPi));
     gilt.fillPath(Rosette(at, 22, 8), Grey(200));
+  }
+  // a flower with two small scrolls in the middle of each side
+  const QPointF c(kWidth / 2.0, kHeight / 2.0);
+  for (const QPointF at : {QPointF(c.x(), inner.top() + 44), QPointF(c.x(), inner.bottom() - 44)}) {
+    gilt.fillPath(Rosette(at, 20, 8), Grey(200));
+    gilt.drawPath(Scroll(at + QPointF(-52, 0), 22, 0));
+    gilt.drawPath(Scroll(at + QPointF(52, 0), 22, kPi));
+  }
+  for (const QPointF at : {QPointF(inner.left() + 44, c.y()), QPointF(inner.right() - 44, c.y())}) {
+    gilt.fillPath(Rosette(at, 20, 8), Grey(200));
+    gilt.drawPath(Scroll(at + QPointF(0, -52), 22, kPi / 2));
+    gilt.drawPath(Scroll(at + QPointF(0, 52), 22, -kPi / 2));
   }
   shade.end();
   gilt.end();

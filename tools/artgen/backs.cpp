@@ -7,12 +7,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QRadialGradient>
 #include <QConicalGradient>
+#include <QRadialGradient>
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <span>
 #include <vector>
 
 #include "art_modules.h"
@@ -46,7 +45,6 @@ struct Tones {
 };
 
 constexpr QRgb kGold = 0xD9B45A;
-constexpr QRgb kIvory = 0xF4ECD6;
 
 // ---------------------------------------------------------------- geometry
 
@@ -55,7 +53,6 @@ struct Panel {
   QRectF rect;
   double unit;  // pixels per design unit; 1 at the small size
   QPointF Centre() const { return rect.center(); }
-  double Min() const { return std::min(rect.width(), rect.height()); }
 };
 
 QPointF Polar(QPointF centre, double radius, double angle) {
@@ -1674,6 +1671,7 @@ void Sunburst(QPainter& p, const Panel& panel, const QColor& colour, int rays) {
     burst.setColorAt(at, i % 2 == 0 ? colour.lighter(122) : colour);
     burst.setColorAt(at + 0.5 / (rays * 2), i % 2 == 0 ? colour.lighter(122) : colour);
   }
+  burst.setColorAt(1, colour.lighter(122));
   p.fillRect(panel.rect, burst);
 }
 
