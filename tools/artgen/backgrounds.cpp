@@ -6,11 +6,11 @@
 // through its own ramp, which keeps the seventy pictures cheap; the small
 // size is the large one halved with a smooth filter.
 
+#include <QConicalGradient>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QConicalGradient>
 #include <QRadialGradient>
 #include <algorithm>
 #include <array>
@@ -451,8 +451,8 @@ QImage DamaskTile() {
   p.drawPath(QTransform(-1, 0, 0, 1, kTile, 0).map(ogee));
   for (const QPointF at : {QPointF(kHalf, 0), QPointF(kHalf, kTile), QPointF(0, kHalf), QPointF(kTile, kHalf)})
     p.fillPath(Rosette(at, 26, 6), Grey(142));
-  for (const QPointF at : {QPointF(0, 0), QPointF(kTile, 0), QPointF(0, kTile), QPointF(kTile, kTile),
-                           QPointF(kHalf, kHalf)})
+  for (const QPointF at :
+       {QPointF(0, 0), QPointF(kTile, 0), QPointF(0, kTile), QPointF(kTile, kTile), QPointF(kHalf, kHalf)})
     p.fillPath(Lozenge(at, 6, 9), Grey(150));
   return tile;
 }
@@ -495,7 +495,8 @@ QPainterPath Scroll(QPointF at, double size, double turn) {
   for (int i = 0; i <= steps; ++i) {
     const double t = static_cast<double>(i) / steps;
     const double r = size * (1 - 0.8 * t);
-    const QPointF point(at.x() + r * std::cos(turn + t * 1.7 * 2 * kPi), at.y() + r * std::sin(turn + t * 1.7 * 2 * kPi));
+    const QPointF point(at.x() + r * std::cos(turn + t * 1.7 * 2 * kPi),
+                        at.y() + r * std::sin(turn + t * 1.7 * 2 * kPi));
     if (i == 0)
       path.moveTo(point);
     else

@@ -2,12 +2,12 @@
 // three sizes rather than scaled from one picture, so that the fine lines of
 // the small 69 x 94 back stay as crisp as those of the large ones.
 
+#include <QConicalGradient>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QConicalGradient>
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
@@ -141,10 +141,7 @@ QPainterPath MirrorX(const QPainterPath& path) { return QTransform::fromScale(-1
 // A shape designed in a box of 100 x 100 units, placed centred in a rect.
 QPainterPath Place(const QPainterPath& shape, const QRectF& box) {
   const double s = std::min(box.width(), box.height()) / 100.0;
-  return QTransform()
-      .translate(box.center().x() - 50 * s, box.center().y() - 50 * s)
-      .scale(s, s)
-      .map(shape);
+  return QTransform().translate(box.center().x() - 50 * s, box.center().y() - 50 * s).scale(s, s).map(shape);
 }
 
 // ---------------------------------------------------------------- shared ornaments
@@ -583,8 +580,8 @@ QPainterPath CelticCross(QPointF c, double width, double arm) {
   QPainterPath annulus;
   annulus.addEllipse(c, ring + thick * 0.3, ring + thick * 0.3);
   annulus.addEllipse(c, ring - thick * 0.3, ring - thick * 0.3);
-  return Union({limb(-kPi / 2, width * 0.5), limb(0, width * 0.5), limb(kPi, width * 0.5),
-                limb(kPi / 2, width * 1.05), annulus});
+  return Union({limb(-kPi / 2, width * 0.5), limb(0, width * 0.5), limb(kPi, width * 0.5), limb(kPi / 2, width * 1.05),
+                annulus});
 }
 
 QPainterPath SmallCross(QPointF c, double size, int kind) {
@@ -706,8 +703,8 @@ QPainterPath King() {
 }
 
 QPainterPath Knight() {
-  const QPainterPath head = Polygon({34, 80, 40, 62, 29, 57, 22, 51, 21, 44, 32, 33, 38, 23, 41, 11, 47, 19, 57, 17,
-                                     66, 26, 71, 42, 70, 62, 67, 80});
+  const QPainterPath head = Polygon(
+      {34, 80, 40, 62, 29, 57, 22, 51, 21, 44, 32, 33, 38, 23, 41, 11, 47, 19, 57, 17, 66, 26, 71, 42, 70, 62, 67, 80});
   return Union({ChessBase(), head}).subtracted(Ellipse(QPointF(39, 32), 2.2, 2.2));
 }
 
@@ -741,8 +738,8 @@ void PaintChess(QPainter& p, const Panel& panel, int index) {
   p.setPen(QPen(Rgb(t.light, 0.7), Hair(panel, 0.5)));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(c, radius - 1.6 * u, radius - 1.6 * u);
-  const QPainterPath man = Place(kChessmen[index](), QRectF(c.x() - radius * 0.75, c.y() - radius * 0.75,
-                                                             radius * 1.5, radius * 1.5));
+  const QPainterPath man =
+      Place(kChessmen[index](), QRectF(c.x() - radius * 0.75, c.y() - radius * 0.75, radius * 1.5, radius * 1.5));
   p.fillPath(man.translated(0.6 * u, 0.8 * u), QColor(0, 0, 0, 90));
   QLinearGradient ivory(man.boundingRect().topLeft(), man.boundingRect().topRight());
   ivory.setColorAt(0, Rgb(t.light).lighter(110));
@@ -822,15 +819,20 @@ constexpr std::array<Tones, 7> kKnightTones = {{
     {0x2A2A2E, 0x0E0E10, 0xC4C4C8, kGold},
 }};
 
-// The tinctures of heraldry: the field and the ordinary laid on it.
-constexpr std::array<std::pair<QRgb, QRgb>, 7> kArms = {{
-    {0x1E4FA8, 0xE2C05A},
-    {0xB8202A, 0xECECEC},
-    {0xE2C05A, 0x1C1C1C},
-    {0x1E7A40, 0xE2C05A},
-    {0xECECEC, 0xB8202A},
-    {0x5A2A80, 0xE2C05A},
-    {0x1C1C1C, 0xECECEC},
+// The tinctures of heraldry: the field, the ordinary laid on it, and the
+// plume on the helm.
+struct Arms {
+  QRgb field, charge, plume;
+};
+
+constexpr std::array<Arms, 7> kArms = {{
+    {0x1E4FA8, 0xE2C05A, 0xE2C05A},
+    {0xB8202A, 0xECECEC, 0xB8202A},
+    {0xE2C05A, 0x1C1C1C, 0x1C1C1C},
+    {0x1E7A40, 0xE2C05A, 0xE2C05A},
+    {0xECECEC, 0xB8202A, 0xB8202A},
+    {0x5A2A80, 0xE2C05A, 0xE2C05A},
+    {0x1C1C1C, 0xECECEC, 0xECECEC},
 }};
 
 // A heater shield in a box of 100 x 120 units.
@@ -936,10 +938,10 @@ void PaintKnightly(QPainter& p, const Panel& panel, int index) {
   }
   const QTransform toShield = QTransform().translate(shieldTop.x(), shieldTop.y()).scale(width / 100, width / 100);
   const QPainterPath shield = toShield.map(Shield());
-  const auto& [field, charge] = kArms[index];
+  const Arms& arms = kArms[index];
   p.fillPath(shield.translated(0.8 * u, 1.2 * u), QColor(0, 0, 0, 110));
-  p.fillPath(shield, Rgb(field));
-  p.fillPath(shield.intersected(toShield.map(Ordinary(index))), Rgb(charge));
+  p.fillPath(shield, Rgb(arms.field));
+  p.fillPath(shield.intersected(toShield.map(Ordinary(index))), Rgb(arms.charge));
   QLinearGradient gloss(shield.boundingRect().topLeft(), shield.boundingRect().bottomRight());
   gloss.setColorAt(0, QColor(255, 255, 255, 90));
   gloss.setColorAt(0.5, QColor(255, 255, 255, 0));
@@ -950,8 +952,8 @@ void PaintKnightly(QPainter& p, const Panel& panel, int index) {
   p.drawPath(shield);
   // the helm sits on the shield's top edge
   const double helmSize = width * 0.62;
-  const QPainterPath helm = Place(Helm(), QRectF(c.x() - helmSize / 2, shieldTop.y() - helmSize * 0.86,
-                                                 helmSize, helmSize));
+  const QPainterPath helm =
+      Place(Helm(), QRectF(c.x() - helmSize / 2, shieldTop.y() - helmSize * 0.86, helmSize, helmSize));
   QLinearGradient steel(helm.boundingRect().topLeft(), helm.boundingRect().topRight());
   steel.setColorAt(0, QColor(224, 228, 236));
   steel.setColorAt(0.45, QColor(160, 166, 178));
@@ -962,7 +964,7 @@ void PaintKnightly(QPainter& p, const Panel& panel, int index) {
                                             QPointF(hb.right() + hb.width() * 0.25, hb.top() - hb.height() * 0.1),
                                             QPointF(hb.right() + hb.width() * 0.35, hb.top() + hb.height() * 0.35)),
                                      hb.width() * 0.3, hb.width() * 0.05);
-  p.fillPath(plume, Rgb(charge == 0xECECEC ? field : charge).lighter(110));
+  p.fillPath(plume, Rgb(arms.plume).lighter(110));
   p.fillPath(helm, steel);
   p.setPen(QPen(Rgb(t.deep), Hair(panel, 0.45)));
   p.drawPath(helm);
@@ -994,13 +996,13 @@ QPainterPath Cat() {
 }
 
 QPainterPath Owl() {
-  const QPainterPath body = Union({Ellipse({50, 60}, 24, 30), Ellipse({50, 32}, 22, 18),
-                                   Polygon({29, 26, 26, 7, 41, 18}), Polygon({71, 26, 74, 7, 59, 18}),
-                                   Ellipse({42, 90}, 5, 3), Ellipse({58, 90}, 5, 3),
-                                   Stroke({6, 93, 35, 90, 65, 92, 95, 89}, 5, 3)});
-  const QPainterPath cuts = Union({Ellipse({41, 32}, 8, 8), Ellipse({59, 32}, 8, 8), Polygon({47, 39, 53, 39, 50, 47}),
-                                   Stroke({31, 50, 26, 62, 30, 76, 40, 86}, 2, 0.6),
-                                   Stroke({69, 50, 74, 62, 70, 76, 60, 86}, 2, 0.6)});
+  const QPainterPath body =
+      Union({Ellipse({50, 60}, 24, 30), Ellipse({50, 32}, 22, 18), Polygon({29, 26, 26, 7, 41, 18}),
+             Polygon({71, 26, 74, 7, 59, 18}), Ellipse({42, 90}, 5, 3), Ellipse({58, 90}, 5, 3),
+             Stroke({6, 93, 35, 90, 65, 92, 95, 89}, 5, 3)});
+  const QPainterPath cuts =
+      Union({Ellipse({41, 32}, 8, 8), Ellipse({59, 32}, 8, 8), Polygon({47, 39, 53, 39, 50, 47}),
+             Stroke({31, 50, 26, 62, 30, 76, 40, 86}, 2, 0.6), Stroke({69, 50, 74, 62, 70, 76, 60, 86}, 2, 0.6)});
   return Union({body.subtracted(cuts), Ellipse({41, 32}, 3.6, 3.6), Ellipse({59, 32}, 3.6, 3.6)});
 }
 
@@ -1031,10 +1033,10 @@ QPainterPath Rabbit() {
 }
 
 QPainterPath Elephant() {
-  const QPainterPath body = Union({Ellipse({44, 50}, 30, 21), Ellipse({74, 42}, 14, 15),
-                                   Stroke({84, 46, 96, 56, 90, 76, 97, 88}, 11, 5), Box(18, 56, 11, 34),
-                                   Box(33, 60, 11, 30), Box(54, 58, 11, 32), Box(66, 54, 10, 36),
-                                   Stroke({15, 46, 10, 54, 10, 62, 12, 70}, 2.4, 1.5)});
+  const QPainterPath body =
+      Union({Ellipse({44, 50}, 30, 21), Ellipse({74, 42}, 14, 15), Stroke({84, 46, 96, 56, 90, 76, 97, 88}, 11, 5),
+             Box(18, 56, 11, 34), Box(33, 60, 11, 30), Box(54, 58, 11, 32), Box(66, 54, 10, 36),
+             Stroke({15, 46, 10, 54, 10, 62, 12, 70}, 2.4, 1.5)});
   return body.subtracted(Union({Stroke({63, 30, 52, 38, 54, 56, 66, 60}, 1.6, 1.6),
                                 Stroke({79, 56, 83, 63, 88, 65, 93, 62}, 2.6, 1), Ellipse({79, 36}, 1.8, 1.8)}));
 }
@@ -1055,8 +1057,8 @@ QPainterPath Butterfly() {
   const QPainterPath spots = Union({Ellipse({27, 33}, 4.5, 4.5), Ellipse({73, 33}, 4.5, 4.5), Ellipse({36, 65}, 3, 3),
                                     Ellipse({64, 65}, 3, 3), Box(46.5, 20, 7, 66)});
   const QPainterPath feelers = Stroke({49, 28, 46, 18, 42, 12, 37, 9}, 1.4, 1.0);
-  return Union({wings.subtracted(spots), Ellipse({50, 52}, 3, 20), Ellipse({50, 30}, 3.5, 3.5), feelers,
-                MirrorBox(feelers)});
+  return Union(
+      {wings.subtracted(spots), Ellipse({50, 52}, 3, 20), Ellipse({50, 30}, 3.5, 3.5), feelers, MirrorBox(feelers)});
 }
 
 QPainterPath Turtle() {
@@ -1066,10 +1068,12 @@ QPainterPath Turtle() {
   QPainterPath rim;
   rim.addRoundedRect(QRectF(11, 67, 77, 7), 3, 3);
   QPainterPath scutes;
-  scutes.addPolygon(QPolygonF({QPointF(38, 52), QPointF(49, 44), QPointF(61, 52), QPointF(58, 66), QPointF(41, 66),
-                               QPointF(38, 52)}));
-  for (const auto& [a, b] : {std::pair{QPointF(38, 52), QPointF(22, 50)}, {QPointF(61, 52), QPointF(77, 50)},
-                             {QPointF(49, 44), QPointF(49, 36)}, {QPointF(41, 66), QPointF(30, 68)},
+  scutes.addPolygon(QPolygonF(
+      {QPointF(38, 52), QPointF(49, 44), QPointF(61, 52), QPointF(58, 66), QPointF(41, 66), QPointF(38, 52)}));
+  for (const auto& [a, b] : {std::pair{QPointF(38, 52), QPointF(22, 50)},
+                             {QPointF(61, 52), QPointF(77, 50)},
+                             {QPointF(49, 44), QPointF(49, 36)},
+                             {QPointF(41, 66), QPointF(30, 68)},
                              {QPointF(58, 66), QPointF(69, 68)}}) {
     scutes.moveTo(a);
     scutes.lineTo(b);
@@ -1088,8 +1092,7 @@ QPainterPath Swallow() {
                 MirrorBox(wing), Polygon({45, 58, 37, 92, 50, 67, 63, 92, 55, 58})});
 }
 
-constexpr std::array<Figure, 10> kAnimals = {Cat,    Owl,  Fish,      Swan,   Rabbit,
-                                             Elephant, Stag, Butterfly, Turtle, Swallow};
+constexpr std::array<Figure, 10> kAnimals = {Cat, Owl, Fish, Swan, Rabbit, Elephant, Stag, Butterfly, Turtle, Swallow};
 
 constexpr std::array<Tones, 10> kAnimalTones = {{
     {0x2E4A7A, 0x17243E, 0xF3EAD6, 0xCFA85A},
@@ -1140,8 +1143,8 @@ void PaintAnimals(QPainter& p, const Panel& panel, int index) {
   Strewn(p, panel, t);
   const QRectF oval = Medallion(p, panel, t);
   const double side = oval.width() * 0.84;
-  const QPainterPath animal = Place(kAnimals[index](), QRectF(oval.center().x() - side / 2,
-                                                              oval.center().y() - side / 2, side, side));
+  const QPainterPath animal =
+      Place(kAnimals[index](), QRectF(oval.center().x() - side / 2, oval.center().y() - side / 2, side, side));
   QLinearGradient ink(animal.boundingRect().topLeft(), animal.boundingRect().bottomLeft());
   ink.setColorAt(0, Rgb(t.ground));
   ink.setColorAt(1, Rgb(t.deep));
@@ -1161,19 +1164,20 @@ struct Flower {
   Heart heart;
   double heartSize;  // share of the flower's radius
   QRgb outer, inner, centre, ground;
+  bool cluster;  // small flowers in a bunch rather than one large one
 };
 
 constexpr std::array<Flower, 10> kFlowers = {{
-    {20, 1, 0.2, Petal::Oval, Heart::Seeds, 0.26, 0xFFFFFF, 0xE8E4D6, 0xF2B705, 0x2E5E8C},      // daisy
-    {5, 4, 0.95, Petal::Broad, Heart::Spiral, 0.16, 0xD8263E, 0x7A0A1E, 0x8A0E22, 0x1E4A34},    // rose
-    {22, 2, 0.26, Petal::Pointed, Heart::Seeds, 0.42, 0xF6C90E, 0xE08A00, 0x4A2A12, 0x27407A},  // sunflower
-    {5, 1, 1.05, Petal::Broad, Heart::Stamens, 0.2, 0xE8401E, 0x9A1606, 0x1A1A1A, 0x3C4A2A},    // poppy
-    {12, 1, 0.42, Petal::Notched, Heart::Stamens, 0.2, 0x4A6CE8, 0x1E2A80, 0x2A1450, 0x6E5424},  // cornflower
-    {5, 1, 0.95, Petal::Broad, Heart::Plain, 0.24, 0x78B4F4, 0x3A70D0, 0xF5D040, 0x5A2A48},     // forget-me-not
-    {8, 2, 0.5, Petal::Pointed, Heart::Stamens, 0.2, 0xF8B4CE, 0xD0508A, 0xF0D060, 0x17505A},   // lotus
-    {28, 2, 0.14, Petal::Oval, Heart::Seeds, 0.24, 0xB488EE, 0x6A3AB0, 0xF2C230, 0x2A3E2C},     // aster
-    {5, 2, 1.0, Petal::Broad, Heart::Stamens, 0.18, 0x8A48C8, 0x3A1060, 0xF2D34A, 0x7A5A1A},    // pansy
-    {6, 1, 0.42, Petal::Pointed, Heart::Stamens, 0.14, 0xF6963A, 0xD8501A, 0x6A2A10, 0x23304A}, // lily
+    {20, 1, 0.2, Petal::Oval, Heart::Seeds, 0.26, 0xFFFFFF, 0xE8E4D6, 0xF2B705, 0x2E5E8C, false},       // daisy
+    {5, 4, 0.95, Petal::Broad, Heart::Spiral, 0.16, 0xD8263E, 0x7A0A1E, 0x8A0E22, 0x1E4A34, false},     // rose
+    {22, 2, 0.26, Petal::Pointed, Heart::Seeds, 0.42, 0xF6C90E, 0xE08A00, 0x4A2A12, 0x27407A, false},   // sunflower
+    {5, 1, 1.05, Petal::Broad, Heart::Stamens, 0.2, 0xE8401E, 0x9A1606, 0x1A1A1A, 0x3C4A2A, false},     // poppy
+    {12, 1, 0.42, Petal::Notched, Heart::Stamens, 0.2, 0x4A6CE8, 0x1E2A80, 0x2A1450, 0x6E5424, false},  // cornflower
+    {5, 1, 0.95, Petal::Broad, Heart::Plain, 0.24, 0x78B4F4, 0x3A70D0, 0xF5D040, 0x5A2A48, true},       // forget-me-not
+    {8, 2, 0.5, Petal::Pointed, Heart::Stamens, 0.2, 0xF8B4CE, 0xD0508A, 0xF0D060, 0x17505A, false},    // lotus
+    {28, 2, 0.14, Petal::Oval, Heart::Seeds, 0.24, 0xB488EE, 0x6A3AB0, 0xF2C230, 0x2A3E2C, false},      // aster
+    {5, 2, 1.0, Petal::Broad, Heart::Stamens, 0.18, 0x8A48C8, 0x3A1060, 0xF2D34A, 0x7A5A1A, false},     // pansy
+    {6, 1, 0.42, Petal::Pointed, Heart::Stamens, 0.14, 0xF6963A, 0xD8501A, 0x6A2A10, 0x23304A, false},  // lily
 }};
 
 // One petal from the flower's centre, pointing up, `length` long.
@@ -1271,8 +1275,7 @@ void PaintFlowers(QPainter& p, const Panel& panel, int index) {
   glow.setColorAt(1, Rgb(t.light, 0));
   p.fillRect(panel.rect, glow);
   for (const double angle : {-150.0, -30.0, 25.0, 155.0}) DrawLeaf(p, c, radius * 1.45, angle + 90, u);
-  const bool cluster = f.heart == Heart::Plain && f.petals == 5 && f.heartSize > 0.2;
-  if (cluster) {
+  if (f.cluster) {
     for (int i = 0; i < 5; ++i) DrawFlower(p, f, Polar(c, radius * 0.55, -kPi / 2 + i * 2 * kPi / 5), radius * 0.5, u);
     DrawFlower(p, f, c, radius * 0.45, u);
   } else {
@@ -1324,10 +1327,10 @@ QPainterPath Pyramids() {
 }
 
 QPainterPath ClockTower() {
-  const QPainterPath tower = Union({Box(42, 30, 16, 70), Box(40, 30, 20, 18), Polygon({40, 30, 50, 6, 60, 30}),
-                                    Box(49.3, 0, 1.4, 10), Polygon({39, 30, 41, 20, 43, 30}),
-                                    Polygon({57, 30, 59, 20, 61, 30}), Box(8, 72, 34, 28), Box(58, 72, 34, 28),
-                                    Polygon({8, 72, 25, 62, 42, 72}), Polygon({58, 72, 75, 62, 92, 72})});
+  const QPainterPath tower =
+      Union({Box(42, 30, 16, 70), Box(40, 30, 20, 18), Polygon({40, 30, 50, 6, 60, 30}), Box(49.3, 0, 1.4, 10),
+             Polygon({39, 30, 41, 20, 43, 30}), Polygon({57, 30, 59, 20, 61, 30}), Box(8, 72, 34, 28),
+             Box(58, 72, 34, 28), Polygon({8, 72, 25, 62, 42, 72}), Polygon({58, 72, 75, 62, 92, 72})});
   QPainterPath windows;
   for (int i = 0; i < 4; ++i) {
     windows.addRect(QRectF(12 + i * 8, 78, 3, 8));
@@ -1386,8 +1389,8 @@ QPainterPath LeaningTower() {
   }
   tower.addRect(QRectF(42, 11, 16, 9));
   tower.addEllipse(QPointF(50, 11), 8, 2.5);
-  const QPainterPath leaning = QTransform().translate(50, 100).rotate(5).translate(-50, -100).map(
-      tower.subtracted(arcades));
+  const QPainterPath leaning =
+      QTransform().translate(50, 100).rotate(5).translate(-50, -100).map(tower.subtracted(arcades));
   return Union({leaning, Box(2, 80, 30, 20), Polygon({2, 80, 17, 70, 32, 80}), OnionDome(17, 70, 8, 9)});
 }
 
@@ -1414,10 +1417,12 @@ QPainterPath Windmill() {
 }
 
 QPainterPath Lighthouse() {
-  const QPainterPath tower = Union({Polygon({41, 94, 59, 94, 55, 34, 45, 34}), Box(40, 30, 20, 4), Box(44.5, 18, 11, 12),
-                                    Polygon({42.5, 18, 57.5, 18, 50, 8}), Ellipse({50, 7}, 1.6, 1.6),
-                                    Ellipse({50, 100}, 34, 8), Ellipse({22, 100}, 18, 10), Ellipse({80, 100}, 18, 7)});
-  return tower.subtracted(Union({Box(46.5, 20, 2.5, 8), Box(51, 20, 2.5, 8), Box(48.5, 50, 3, 5), Box(48.5, 70, 3, 5)}));
+  const QPainterPath tower =
+      Union({Polygon({41, 94, 59, 94, 55, 34, 45, 34}), Box(40, 30, 20, 4), Box(44.5, 18, 11, 12),
+             Polygon({42.5, 18, 57.5, 18, 50, 8}), Ellipse({50, 7}, 1.6, 1.6), Ellipse({50, 100}, 34, 8),
+             Ellipse({22, 100}, 18, 10), Ellipse({80, 100}, 18, 7)});
+  return tower.subtracted(
+      Union({Box(46.5, 20, 2.5, 8), Box(51, 20, 2.5, 8), Box(48.5, 50, 3, 5), Box(48.5, 70, 3, 5)}));
 }
 
 QPainterPath Castle() {
@@ -1432,8 +1437,8 @@ QPainterPath Castle() {
                 Polygon({8, 46, 18, 24, 28, 46}), Box(74, 46, 16, 48), Polygon({72, 46, 82, 24, 92, 46}),
                 Box(40, 34, 20, 30), Polygon({38, 34, 50, 10, 62, 34}), Box(49.4, 2, 1.2, 9),
                 Polygon({50.6, 2, 58, 4.5, 50.6, 7})})
-      .subtracted(Union({gate, Box(16, 56, 3, 7), Box(80, 56, 3, 7), Box(48.5, 42, 3, 8), Box(30, 70, 3, 6),
-                         Box(67, 70, 3, 6)}));
+      .subtracted(Union(
+          {gate, Box(16, 56, 3, 7), Box(80, 56, 3, 7), Box(48.5, 42, 3, 8), Box(30, 70, 3, 6), Box(67, 70, 3, 6)}));
 }
 
 struct Scene {
@@ -1441,19 +1446,20 @@ struct Scene {
   QRgb skyTop, skyLow, sun, land;
   double sunX, sunY;  // shares of the panel
   bool night, water;
+  double beam;  // height of a lighthouse lamp as a share of the landmark box; 0 for none
 };
 
 constexpr std::array<Scene, 10> kScenes = {{
-    {Tower, 0x2A3C7A, 0xF2A868, 0xFFE2A0, 0x1C1A2A, 0.72, 0.42, false, false},
-    {Pyramids, 0x3A7AC0, 0xF6D89A, 0xFFF4D0, 0x3A2814, 0.26, 0.3, false, false},
-    {ClockTower, 0x0E1838, 0x3A4C86, 0xF4F0DC, 0x0A0C18, 0.74, 0.22, true, true},
-    {Domes, 0x5A2C6E, 0xF08A6A, 0xFFD8A0, 0x24142A, 0.24, 0.46, false, false},
-    {Pagoda, 0xE0806A, 0xF8DCA8, 0xFFFFFF, 0x3A1A22, 0.5, 0.36, false, true},
-    {Mausoleum, 0x3C6EA8, 0xF4D6B8, 0xFFF0D8, 0x40283A, 0.78, 0.26, false, true},
-    {LeaningTower, 0x4A8ACC, 0xE2EEF6, 0xFFFBE6, 0x34403A, 0.24, 0.22, false, false},
-    {Windmill, 0xD0603A, 0xF6C070, 0xFFE8A8, 0x2A1C14, 0.3, 0.56, false, true},
-    {Lighthouse, 0x101C3C, 0x2E5078, 0xEEF2FA, 0x0A1018, 0.22, 0.2, true, true},
-    {Castle, 0x2C2A5A, 0xC8608A, 0xFFD6B0, 0x1A1230, 0.7, 0.5, false, false},
+    {Tower, 0x2A3C7A, 0xF2A868, 0xFFE2A0, 0x1C1A2A, 0.72, 0.42, false, false, 0},
+    {Pyramids, 0x3A7AC0, 0xF6D89A, 0xFFF4D0, 0x3A2814, 0.26, 0.3, false, false, 0},
+    {ClockTower, 0x0E1838, 0x3A4C86, 0xF4F0DC, 0x0A0C18, 0.74, 0.22, true, true, 0},
+    {Domes, 0x5A2C6E, 0xF08A6A, 0xFFD8A0, 0x24142A, 0.24, 0.46, false, false, 0},
+    {Pagoda, 0xE0806A, 0xF8DCA8, 0xFFFFFF, 0x3A1A22, 0.5, 0.36, false, true, 0},
+    {Mausoleum, 0x3C6EA8, 0xF4D6B8, 0xFFF0D8, 0x40283A, 0.78, 0.26, false, true, 0},
+    {LeaningTower, 0x4A8ACC, 0xE2EEF6, 0xFFFBE6, 0x34403A, 0.24, 0.22, false, false, 0},
+    {Windmill, 0xD0603A, 0xF6C070, 0xFFE8A8, 0x2A1C14, 0.3, 0.56, false, true, 0},
+    {Lighthouse, 0x101C3C, 0x2E5078, 0xEEF2FA, 0x0A1018, 0.22, 0.2, true, true, 0.76},
+    {Castle, 0x2C2A5A, 0xC8608A, 0xFFD6B0, 0x1A1230, 0.7, 0.5, false, false, 0},
 }};
 
 // A fixed scatter of points, the same on every run.
@@ -1487,8 +1493,9 @@ void PaintPlaces(QPainter& p, const Panel& panel, int index) {
   glow.setColorAt(1, Rgb(s.sun, 0));
   p.fillRect(r, glow);
   p.fillPath(Ellipse(sun, r.width() * 0.09, r.width() * 0.09), Rgb(s.sun));
-  if (s.night) p.fillPath(Ellipse(sun + QPointF(r.width() * 0.035, -r.width() * 0.02), r.width() * 0.08, r.width() * 0.08),
-                          Mix(Rgb(s.skyTop), Rgb(s.skyLow), 0.3));
+  if (s.night)
+    p.fillPath(Ellipse(sun + QPointF(r.width() * 0.035, -r.width() * 0.02), r.width() * 0.08, r.width() * 0.08),
+               Mix(Rgb(s.skyTop), Rgb(s.skyLow), 0.3));
   // far hills in the haze
   QPainterPath hills(QPointF(r.left(), horizon));
   for (double x = r.left(); x <= r.right() + u; x += u)
@@ -1499,8 +1506,8 @@ void PaintPlaces(QPainter& p, const Panel& panel, int index) {
   const double size = r.width() * 0.92;
   const QRectF box(r.center().x() - size / 2, horizon - size, size, size);
   const QPainterPath landmark = Place(s.landmark(), box);
-  if (index == 8) {
-    const QPointF lamp(r.center().x(), horizon - size * 0.76);
+  if (s.beam > 0) {
+    const QPointF lamp(r.center().x(), horizon - size * s.beam);
     const QPainterPath beam = Polygon({lamp.x(), lamp.y(), r.right(), lamp.y() - 14 * u, r.right(), lamp.y() + 6 * u});
     QLinearGradient light(lamp, QPointF(r.right(), lamp.y()));
     light.setColorAt(0, QColor(255, 240, 180, 200));
@@ -1556,14 +1563,15 @@ Emblem Anchor() {
   std::vector<QPointF> arc;
   for (int i = 0; i <= 30; ++i) arc.push_back(Polar({50, 52}, 34, kPi * 0.15 + kPi * 0.7 * i / 30));
   const QPointF left = arc.back(), right = arc.front();
-  return {Union({Ellipse({50, 12}, 8, 8).subtracted(Ellipse({50, 12}, 4.5, 4.5)), Box(46.5, 19, 7, 68),
-                 Tapered(arc, 7, 7), Polygon({right.x() - 8, right.y() + 4, right.x() + 6, right.y() - 16, right.x() + 4, right.y() + 6}),
-                 Polygon({left.x() + 8, left.y() + 4, left.x() - 6, left.y() - 16, left.x() - 4, left.y() + 6})}),
-          [] {
-            QPainterPath stock;
-            stock.addRoundedRect(QRectF(28, 25, 44, 7), 3.5, 3.5);
-            return stock;
-          }()};
+  return {
+      Union({Ellipse({50, 12}, 8, 8).subtracted(Ellipse({50, 12}, 4.5, 4.5)), Box(46.5, 19, 7, 68), Tapered(arc, 7, 7),
+             Polygon({right.x() - 8, right.y() + 4, right.x() + 6, right.y() - 16, right.x() + 4, right.y() + 6}),
+             Polygon({left.x() + 8, left.y() + 4, left.x() - 6, left.y() - 16, left.x() - 4, left.y() + 6})}),
+      [] {
+        QPainterPath stock;
+        stock.addRoundedRect(QRectF(28, 25, 44, 7), 3.5, 3.5);
+        return stock;
+      }()};
 }
 
 Emblem Snowflake() {
@@ -1584,9 +1592,11 @@ Emblem Snowflake() {
 }
 
 Emblem Crown() {
-  const QPainterPath body = Union({Box(20, 66, 60, 14), Polygon({20, 67, 20, 30, 35, 52, 50, 22, 65, 52, 80, 30, 80, 67}),
-                                   Ellipse({20, 28}, 4.5, 4.5), Ellipse({50, 19}, 4.5, 4.5), Ellipse({80, 28}, 4.5, 4.5)});
-  const QPainterPath jewels = Union({Ellipse({35, 73}, 3.4, 3.4), Ellipse({50, 73}, 3.4, 3.4), Ellipse({65, 73}, 3.4, 3.4)});
+  const QPainterPath body =
+      Union({Box(20, 66, 60, 14), Polygon({20, 67, 20, 30, 35, 52, 50, 22, 65, 52, 80, 30, 80, 67}),
+             Ellipse({20, 28}, 4.5, 4.5), Ellipse({50, 19}, 4.5, 4.5), Ellipse({80, 28}, 4.5, 4.5)});
+  const QPainterPath jewels =
+      Union({Ellipse({35, 73}, 3.4, 3.4), Ellipse({50, 73}, 3.4, 3.4), Ellipse({65, 73}, 3.4, 3.4)});
   return {body.subtracted(jewels), jewels};
 }
 
@@ -1633,22 +1643,22 @@ Emblem Balloon() {
   }
   QPainterPath basket;
   basket.addRoundedRect(QRectF(42, 77, 16, 12), 2, 2);
-  return {Union({envelope.subtracted(Union({Ellipse({50, 33}, 9, 29), Ellipse({29, 30}, 3, 20, 8),
-                                            Ellipse({71, 30}, 3, 20, -8)})),
+  return {Union({envelope.subtracted(
+                     Union({Ellipse({50, 33}, 9, 29), Ellipse({29, 30}, 3, 20, 8), Ellipse({71, 30}, 3, 20, -8)})),
                  Outline(ropes, 1.4), basket}),
           Union({Ellipse({50, 33}, 9, 29), Ellipse({29, 30}, 3, 20, 8), Ellipse({71, 30}, 3, 20, -8)})};
 }
 
 Emblem Key() {
-  const QPainterPath bow = Union({Ellipse({24, 50}, 17, 17), Ellipse({24, 33}, 6, 6), Ellipse({24, 67}, 6, 6),
-                                  Ellipse({7, 50}, 6, 6)});
+  const QPainterPath bow =
+      Union({Ellipse({24, 50}, 17, 17), Ellipse({24, 33}, 6, 6), Ellipse({24, 67}, 6, 6), Ellipse({7, 50}, 6, 6)});
   return {Union({bow.subtracted(Ellipse({24, 50}, 8, 8)), Box(38, 46, 56, 8), Box(40, 42, 4, 16), Box(76, 54, 6, 14),
                  Box(86, 54, 6, 10)}),
           Ellipse({24, 50}, 4, 4)};
 }
 
 using EmblemShape = Emblem (*)();
-constexpr std::array<EmblemShape, 10> kEmblems = {Compass, Sun,  Moon,      Anchor, Snowflake,
+constexpr std::array<EmblemShape, 10> kEmblems = {Compass, Sun,       Moon, Anchor,  Snowflake,
                                                   Crown,   Hourglass, Ship, Balloon, Key};
 
 constexpr std::array<Tones, 10> kEmblemTones = {{
@@ -1759,9 +1769,11 @@ void Grass(QPainter& p, const std::vector<QPointF>& stem, double size, const Ton
     const QPointF along = d / len;
     const QPointF out = QPointF(-along.y(), along.x()) * (i % 2 == 0 ? 1.0 : -1.0);
     const QPointF a = stem[i];
-    GoldFill(p, Tapered(Bezier(a, a + out * size * 0.6, a + (out + along) * size * 0.9, a + (out * 0.6 + along * 1.4) * size),
-                        size * 0.28, size * 0.03),
-             Rgb(t.light));
+    GoldFill(
+        p,
+        Tapered(Bezier(a, a + out * size * 0.6, a + (out + along) * size * 0.9, a + (out * 0.6 + along * 1.4) * size),
+                size * 0.28, size * 0.03),
+        Rgb(t.light));
   }
 }
 
@@ -1814,8 +1826,8 @@ void LacquerFlower(QPainter& p, QPointF c, double radius, const Tones& t, double
     p.drawPath(one);
   }
   GoldFill(p, Ellipse(c, radius * 0.36, radius * 0.36), Rgb(t.light));
-  for (int i = 0; i < 8; ++i) p.fillPath(Ellipse(Polar(c, radius * 0.2, i * kPi / 4), radius * 0.05, radius * 0.05),
-                                         Rgb(t.accent).darker(160));
+  for (int i = 0; i < 8; ++i)
+    p.fillPath(Ellipse(Polar(c, radius * 0.2, i * kPi / 4), radius * 0.05, radius * 0.05), Rgb(t.accent).darker(160));
 }
 
 void PaintRussian(QPainter& p, const Panel& panel, int index) {
