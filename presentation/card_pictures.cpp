@@ -12,8 +12,6 @@
 namespace mt {
 namespace {
 
-QString Text(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
 // A small suit sign is drawn with silver as its transparent colour.
 QImage SilverToTransparent(const QImage& sign) {
   QImage out = sign.convertToFormat(QImage::Format_ARGB32);
@@ -32,18 +30,18 @@ QString FaceResourceName(int deck, Card card, bool large) {
   const int order = OrderValue(card);
   if (!order) return {};
   const std::string_view code = order <= 9 ? info.numberCode : order == 13 ? info.aceCode : info.code;
-  return Text(kSuitPrefixes[SuitIndex(card) - 1]) + Text(kDenomParts[order - 1]) + Text(code) + (large ? "B" : "");
+  return QText(kSuitPrefixes[SuitIndex(card) - 1]) + QText(kDenomParts[order - 1]) + QText(code) + (large ? "B" : "");
 }
 
 QString BackResourceName(int style, int backNumber, int cardMode, bool wideDeck) {
   const QString suffix = cardMode == 1 ? "" : wideDeck ? "B" : "U";
-  return Text(kBackNames[backNumber - 1]) + Text(kBackStyleTable[style].code) + suffix;
+  return QText(kBackNames[backNumber - 1]) + QText(kBackStyleTable[style].code) + suffix;
 }
 
 QString BackgroundResourceName(int kind, int colour, bool smallWindow) {
   return QStringLiteral("Fon%1%2%3")
       .arg(kind, 2, 10, QLatin1Char('0'))
-      .arg(Text(kBackgroundColourCodes[colour]))
+      .arg(QText(kBackgroundColourCodes[colour]))
       .arg(smallWindow ? "" : "B");
 }
 
@@ -61,7 +59,7 @@ bool CardPictures::TryLoadDeck(int number) {
   const DeckInfo& deck = kDeckTable[number];
   const int mode = CardCellFor(scale_, true).mode;
   const bool bitmaps = number == 0 && mode == 1;
-  ResourceLibrary library(Text(deck.library));
+  ResourceLibrary library(QText(deck.library));
   if (!library.IsOpen()) return false;
   QHash<int, QImage> faces;
   for (int n = 1; n <= kDeckSize; ++n) {
@@ -72,9 +70,9 @@ bool CardPictures::TryLoadDeck(int number) {
     faces.insert(n, face);
   }
   faces_ = std::move(faces);
-  const QString signCode = Text(SuitSignCode(number));
+  const QString signCode = QText(SuitSignCode(number));
   for (int suit = 0; suit < 4; ++suit) {
-    const QString name = Text(kSuitSignNames[suit]) + signCode;
+    const QString name = QText(kSuitSignNames[suit]) + signCode;
     smallSigns_[suit] = SilverToTransparent(bitmaps ? library.Image("bmp", name) : library.Image("png", name));
     largeSigns_[suit] = library.Image("png", name + "B");
   }
@@ -86,7 +84,7 @@ bool CardPictures::TryLoadDeck(int number) {
 bool CardPictures::LoadDeck(CardSettings& settings) {
   if (settings.DeckStyle < 0 || settings.DeckStyle >= kDecks) settings.DeckStyle = 0;
   if (TryLoadDeck(settings.DeckStyle)) return true;
-  notice_(MissingFileNotice(Text(kDeckTable[settings.DeckStyle].library)));
+  notice_(MissingFileNotice(QText(kDeckTable[settings.DeckStyle].library)));
   settings.DeckStyle = 0;
   TryLoadDeck(0);
   return false;
@@ -95,7 +93,7 @@ bool CardPictures::LoadDeck(CardSettings& settings) {
 bool CardPictures::TryLoadBacks(int style) {
   const int mode = CardCellFor(scale_, wide_).mode;
   const bool own = style == 0 && (mode == 1 || wide_);
-  ResourceLibrary library(own ? QString() : Text(kCardsB));
+  ResourceLibrary library(own ? QString() : QText(kCardsB));
   if (!library.IsOpen()) return false;
   std::vector<QImage> backs;
   for (int i = 1; i <= kBackStyleTable[style].backs; ++i) {
@@ -111,7 +109,7 @@ bool CardPictures::TryLoadBacks(int style) {
 bool CardPictures::LoadBacks(CardSettings& settings) {
   if (settings.BackStyle < 0 || settings.BackStyle >= kBackStyles) settings.BackStyle = 0;
   if (TryLoadBacks(settings.BackStyle)) return true;
-  notice_(MissingFileNotice(Text(kCardsB)));
+  notice_(MissingFileNotice(QText(kCardsB)));
   if (settings.BackStyle == 0) {
     // A narrow deck needs the library's narrow backs: back to deck 0.
     settings.DeckStyle = 0;
@@ -126,13 +124,13 @@ bool CardPictures::LoadBackground(CardSettings& settings, bool mainMenuSkin, QSi
   const bool small = client.width() <= kDesignWidth && client.height() <= kDesignHeight;
   bool fellBack = false;
   if (mainMenuSkin) {
-    ResourceLibrary skin(Text(kSkinLibrary));
+    ResourceLibrary skin(QText(kSkinLibrary));
     const QImage picture = skin.Image("jpeg", "BGLilu");
     if (!picture.isNull()) {
       background_ = picture.scaled(client, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       return true;
     }
-    notice_(MissingFileNotice(Text(kSkinLibrary)));
+    notice_(MissingFileNotice(QText(kSkinLibrary)));
     settings.MainMenuDesign = settings.TableDesign = settings.AuxWindowDesign = 1;
     fellBack = true;
   }
@@ -147,10 +145,10 @@ bool CardPictures::LoadBackground(CardSettings& settings, bool mainMenuSkin, QSi
   }
   QImage picture;
   if (settings.BackgroundKind != 2 || settings.BackgroundColour != 0) {
-    ResourceLibrary library(Text(kBackgroundsLibrary));
+    ResourceLibrary library(QText(kBackgroundsLibrary));
     picture = library.Image("jpeg", BackgroundResourceName(settings.BackgroundKind, settings.BackgroundColour, small));
     if (picture.isNull()) {
-      notice_(QText(msg::CantFindTheFile) + " " + Text(kBackgroundsLibrary));
+      notice_(MissingFileNotice(QText(kBackgroundsLibrary)));
       settings.BackgroundKind = 2;
       settings.BackgroundColour = 0;
       fellBack = true;

@@ -1,3 +1,4 @@
+#include "lang/apply_language.h"
 #include "presentation/library_download.h"
 
 #include <QApplication>
@@ -8,12 +9,6 @@
 #include "util/sound.h"
 
 namespace mt {
-namespace {
-
-QString Text(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 const std::vector<DownloadableFile>& DownloadableFiles() {
   static const std::vector<DownloadableFile> files = {
       {1, "ZorCards06A.dll"}, {2, "ZorCards06B.dll"}, {3, "ZorBackG03.dll"},
@@ -23,14 +18,14 @@ const std::vector<DownloadableFile>& DownloadableFiles() {
   return files;
 }
 
-bool LibraryPresent(std::string_view file) { return !FindLibrary(Text(file)).isEmpty(); }
+bool LibraryPresent(std::string_view file) { return !FindLibrary(QText(file)).isEmpty(); }
 
 bool DownloadLibrary(int number, const QString& serverAddress, bool soundOn) {
   const DownloadableFile* entry = nullptr;
   for (const auto& file : DownloadableFiles())
     if (file.number == number) entry = &file;
   if (!entry) return false;
-  const QString file = Text(entry->file);
+  const QString file = QText(entry->file);
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QProgressDialog progress(file, QString(), 0, 0);

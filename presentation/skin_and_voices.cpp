@@ -1,3 +1,4 @@
+#include "lang/apply_language.h"
 #include "presentation/skin_and_voices.h"
 
 #include <QPainter>
@@ -17,17 +18,15 @@ namespace {
 constexpr std::array<std::string_view, kLanguages> kVoiceSuffixes = {"Eng", "Rus", "Deu", "Fra", "Spa",
                                                                      "Chi", "Ita", "Cze", "Jap", "Kor"};
 
-QString Text(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 bool DrawSkinPicture(const QString& name, QPainter& painter, int x, int y, CardSettings& settings,
                      const Notice& notice) {
-  ResourceLibrary skin(Text(kSkinLibrary));
+  ResourceLibrary skin(QText(kSkinLibrary));
   const QImage picture = skin.Image("png", name);
   if (!skin.IsOpen()) {
     settings.AuxWindowDesign = 1;
-    notice(MissingFileNotice(Text(kSkinLibrary)));
+    notice(MissingFileNotice(QText(kSkinLibrary)));
     return false;
   }
   if (picture.isNull()) return false;
@@ -37,7 +36,7 @@ bool DrawSkinPicture(const QString& name, QPainter& painter, int x, int y, CardS
 
 bool SpeakCard(Card card, bool wait) {
   static std::unique_ptr<ResourceLibrary> voices;
-  if (!voices || !voices->IsOpen()) voices = std::make_unique<ResourceLibrary>(Text(kVoiceLibrary));
+  if (!voices || !voices->IsOpen()) voices = std::make_unique<ResourceLibrary>(QText(kVoiceLibrary));
   if (!voices->IsOpen()) return false;
   const std::string name = VoiceName(card, kVoiceSuffixes[CurrentLanguage()]);
   if (name.empty()) return false;
