@@ -1,0 +1,1 @@
+#include "presentation/cards_button.h"
