@@ -49,12 +49,13 @@ void PlayCard(Match& match, int seat, int handSlot, int tableSlot, bool announce
   deal.HandOrder[seat][kHandSlots] = kNoValue;
   deal.HandValue[seat][kHandSlots] = kNoValue;
   --deal.HandCount[seat];
+  // Cleared before the hand is repainted, so that no card is shown chosen.
+  deal.ChosenHandCard = 0;
 
   fx.RepaintHand(seat);
   if (match.options.FlyCards) fx.FlyToTable(seat, handSlot, tableSlot, card);
   fx.RepaintTable();
   fx.PlaySound(sound::kCard, true);
-  deal.ChosenHandCard = 0;
   if (tableSlot != kPlaySlot) {
     deal.SeatToMove = NextSeat(seat);
     fx.RepaintPanels();

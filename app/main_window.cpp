@@ -1,0 +1,303 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QDateTime>
+
+#include "core/start_deal.h"
+#include "core/turn.h"
+#include "lang/apply_language.h"
+#include "platform/fonts.h"
+#include "presentation/skin_and_voices.h"
+#include "util/balloon_hint.h"
+#include "util/sound.h"
+
+namespace mt {
+namespace {
+
+std::uint64_t SeedOf(std::uint64_t seed) {
+  return seed ? seed : static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
+}
+
+QString ActionText(ActionCaption caption) {
+  switch (caption) {
+    case ActionCaption::ToBegin: return QText(msg::ToBegin);
+    case ActionCaption::Take: return QText(msg::Take);
+    case ActionCaption::NextGame: return QText(msg::NextGame);
+  }
+  return {};
+}
+
+}  // namespace
+
+TForm1::TForm1(int windowSize, std::uint64_t seed)
+    : random_(SeedOf(seed)), pictures_([this](const QString& line) {
+        QMessageBox::information(this, QText(ProductTitle()), line);
+      }) {
+  setObjectName("Form1");
+  setWindowTitle(QText(ProductTitle()));
+  match_.random = &random_;
+  match_.effects = this;
+
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    hands_[seat] = new PictureControl(this, QStringLiteral("ImageCards%1").arg(seat));
+    panels_[seat] = new PictureControl(this, QStringLiteral("ImageTab%1").arg(seat));
+    plates_[seat] = new PictureControl(this, QStringLiteral("ImageSay%1").arg(seat));
+    panels_[seat]->onRelease = [this](QPoint, Qt::MouseButton) { TogglePanelMode(match_); };
+  }
+  table_ = new PictureControl(this, "ImageStol");
+  deck_ = new PictureControl(this, "ImageKoloda");
+  counter_ = new PictureControl(this, "ImageKon");
+  hands_[3]->onRelease = [this](QPoint at, Qt::MouseButton button) { HandReleased(at, button); };
+  hands_[3]->onMove = [this](QPoint at) {
+    hands_[3]->setCursor(CanClickHandCard(match_, HandSlotAt(at)) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  };
+  table_->onRelease = [this](QPoint at, Qt::MouseButton button) { TableReleased(at, button); };
+  table_->onMove = [this](QPoint at) {
+    table_->setCursor(CanClickTableSlot(match_, TableSlotAt(at)) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  };
+
+  auto* button7 = new QPushButton(this);
+  button7->setObjectName("Button7");
+  connect(button7, &QPushButton::clicked, this, [this] { PressAction(match_); });
+  auto* button8 = new QPushButton(this);
+  button8->setObjectName("Button8");
+  connect(button8, &QPushButton::clicked, this, [this] {
+    // Until the main menu exists, leaving the table starts the next game.
+    if (PressScore(match_) == ScoreResult::ExitToMenu) {
+      match_.player.dealsPlayed = match_.deal.DealNumber;
+      match_.player.score = match_.deal.Score;
+      StartDeal(match_, false);
+    }
+  });
+  button7_ = button7;
+  button8_ = button8;
+
+  popup_ = new QMenu(this);
+  QAction* quit = popup_->addAction(QText(msg::ExitToMenu));
+  quit->setObjectName("Quit");
+  connect(quit, &QAction::triggered, this, [this] {
+    PlaySound("WOpenFo", false);
+    if (!ConfirmLeaving(QText(msg::YouWantToLeaveInThe) + "\n\r" + QText(msg::AllDatasForWantOfIt))) return;
+    StartGame(QText(match_.player.name));
+  });
+
+  timer1_.setInterval(200);
+  connect(&timer1_, &QTimer::timeout, this, [this] { Tick(match_); });
+  ApplyWindowSize(windowSize);
+}
+
+void TForm1::ApplyWindowSize(int setting) {
+  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                        : QRect(0, 0, 1920, 1080);
+  scale_ = ScaleForWindowSize(setting, screen.width(), screen.height());
+  setFixedSize(scale_.clientWidth, scale_.clientHeight);
+  pictures_.SetScale(scale_.scale);
+  pictures_.LoadDeck(cardSettings_);
+  pictures_.LoadBacks(cardSettings_);
+  pictures_.LoadBackground(cardSettings_, false, size());
+  scene_.background = &pictures_.Background();
+  scene_.pictures = &pictures_;
+  scene_.scale = scale_;
+  scene_.smallWindow = setting == 1;
+  layout_ = LayoutTable(scale_, pictures_.Cell().height);
+  PlaceControls();
+}
+
+void TForm1::PlaceControls() {
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    hands_[seat]->setGeometry(layout_.hands[seat]);
+    panels_[seat]->setGeometry(layout_.panels[seat]);
+    plates_[seat]->setGeometry(layout_.plates[seat]);
+  }
+  table_->setGeometry(layout_.table);
+  deck_->setGeometry(layout_.deck);
+  counter_->setGeometry(layout_.counter);
+  button7_->setGeometry(layout_.button7);
+  button8_->setGeometry(layout_.button8);
+}
+
+void TForm1::StartGame(const QString& playerName) {
+  match_.player = PlayerStanding{playerName.toStdString(), 0, 0};
+  StartDeal(match_, false);
+}
+
+void TForm1::PrepareTable(bool) {
+  handsFaceUp_ = false;
+  pictures_.PickBack(cardSettings_, QDate::currentDate());
+  layout_ = LayoutTable(scale_, pictures_.Cell().height);
+  PlaceControls();
+}
+
+void TForm1::TableLaidOut() {
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    RepaintHand(seat);
+    PaintPlate(seat, QText(match_.SeatNames[seat]), 'y');
+  }
+  RepaintPanels();
+  RepaintTable();
+  RepaintDeck();
+  QImage counter = BackgroundUnder(scene_, layout_.counter);
+  PaintDealCounter(counter, scene_, layout_.counter, QText(msg::Game), match_.deal.DealsThisGame);
+  counter_->SetPicture(counter);
+  ButtonsChanged();
+}
+
+void TForm1::PaintPlate(int seat, const QString& text, char colour) {
+  QImage plate = BackgroundUnder(scene_, layout_.plates[seat]);
+  PaintNamePlate(plate, scene_, layout_.plates[seat], text, colour);
+  plates_[seat]->SetPicture(plate);
+}
+
+void TForm1::RepaintHand(int seat) {
+  QImage hand = BackgroundUnder(scene_, layout_.hands[seat]);
+  PaintHand(hand, scene_, layout_.hands[seat], match_.deal, seat, handsFaceUp_);
+  if (seat == 3 && match_.deal.ChosenHandCard) MarkHandCard(hand, scene_, match_.deal, match_.deal.ChosenHandCard);
+  hands_[seat]->SetPicture(hand);
+}
+
+void TForm1::RepaintTable() {
+  QImage table = BackgroundUnder(scene_, layout_.table);
+  PaintTable(table, scene_, match_.deal);
+  // The marks follow the selection: a repaint keeps them.
+  for (int slot = 1; slot <= kPlaySlot; ++slot)
+    if (match_.deal.Selection.Has(slot) && !match_.deal.Table[slot].IsEmpty())
+      mt::MarkSlot(table, scene_, slot, match_.deal);
+  table_->SetPicture(table);
+}
+
+void TForm1::RepaintDeck() {
+  QImage deck = BackgroundUnder(scene_, layout_.deck);
+  QPainter p(&deck);
+  const bool small = scene_.smallWindow;
+  if (small)
+    p.drawImage(0, 0, ProgramPicture("GKolodaSmall"));
+  else
+    p.drawImage(QRect(QPoint(0, 0), layout_.deck.size()), ProgramPicture("GKolodaSmallB"));
+  const int left = match_.deal.DeckLeft;
+  const int x = Scaled(scale_, 36);
+  for (int card = 1; card <= left; ++card) {
+    const int y = card <= 6 ? 48 : card <= 12 ? 46 : card <= 18 ? 44 : card <= 24 ? 42 : 40;
+    pictures_.DrawBack(p, x, Scaled(scale_, y));
+  }
+  if (left > 0) {
+    p.setFont(ProgramFont("Comic Sans MS", Scaled(scale_, 20), true));
+    p.setPen(Qt::blue);
+    p.drawText(QRect(0, Scaled(scale_, 8), layout_.deck.width(), Scaled(scale_, 30)), Qt::AlignCenter,
+               QString::number(left));
+  }
+  p.end();
+  deck_->SetPicture(deck);
+}
+
+void TForm1::RepaintPanels() {
+  for (int seat = 1; seat <= kSeats; ++seat) RepaintPanel(seat);
+}
+
+void TForm1::RepaintPanel(int seat) {
+  QImage panel = BackgroundUnder(scene_, layout_.panels[seat]);
+  PaintSeatPanel(panel, scene_, layout_.panels[seat], match_.deal, seat);
+  panels_[seat]->SetPicture(panel);
+}
+
+void TForm1::MarkSlot(int, bool) { RepaintTable(); }
+
+void TForm1::PlaySound(std::string_view name, bool wait) { PlaySoundResource(QText(name), wait, soundOn_); }
+
+void TForm1::Wait(int) {
+  if (computerPause_ <= 0) return;
+  QEventLoop loop;
+  QTimer::singleShot(computerPause_, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TForm1::ButtonsChanged() {
+  const DealButtons& b = match_.buttons;
+  button7_->setText(ActionText(b.action));
+  button7_->setEnabled(b.actionEnabled);
+  button8_->setText(b.score == ScoreCaption::Score ? QText(msg::Score) : QText(msg::ExitToMenu));
+  button8_->setEnabled(b.scoreEnabled);
+}
+
+void TForm1::SetTickRunning(bool running) {
+  if (running)
+    timer1_.start();
+  else
+    timer1_.stop();
+}
+
+void TForm1::CloseHint() { CloseBalloonHint(); }
+
+void TForm1::ShowNoMove(int seat) {
+  handsFaceUp_ = true;
+  for (int s = 1; s <= kSeats; ++s) RepaintHand(s);
+  PaintPlate(seat, QText(msg::NoMove), 'r');
+}
+
+int TForm1::HandSlotAt(QPoint at) const {
+  const auto handX = SpreadCards(layout_.hands[3].width(), match_.deal.HandCount[3], pictures_.Cell().width);
+  return HandCardAt(handX, match_.deal.HandCount[3], pictures_.Cell().width, at.x());
+}
+
+int TForm1::TableSlotAt(QPoint at) const {
+  return SlotAt(match_.deal, at.x(), at.y(), {scale_.scale, pictures_.Cell().width, pictures_.Cell().height});
+}
+
+void TForm1::HandReleased(QPoint at, Qt::MouseButton button) {
+  const int slot = HandSlotAt(at);
+  if (!slot || !match_.deal.GameRunning) return;
+  if (button == Qt::RightButton) {
+    SpeakCard(match_.deal.Hands[3][slot], false);
+    return;
+  }
+  ClickHandCard(match_, slot);
+}
+
+void TForm1::TableReleased(QPoint at, Qt::MouseButton button) {
+  const int slot = TableSlotAt(at);
+  if (button == Qt::RightButton && slot && !match_.deal.Table[slot].IsEmpty()) {
+    SpeakCard(match_.deal.Table[slot], false);
+    return;
+  }
+  ClickTableSlot(match_, slot);
+}
+
+bool TForm1::ConfirmLeaving(const QString& question) {
+  return QMessageBox::question(this, QText(ProductTitle()), question, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (match_.deal.GameRunning) {
+    PlaySound("WOpenFo", false);
+    if (!ConfirmLeaving(QText(msg::YouWantToLeaveFromGame) + " " + QText(msg::AllDatasForWantOfIt))) {
+      event->ignore();
+      return;
+    }
+  }
+  timer1_.stop();
+  event->accept();
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!pictures_.Background().isNull())
+    p.drawImage(0, 0, pictures_.Background());
+  else
+    p.fillRect(rect(), QColor(20, 90, 50));
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  if (childAt(event->pos()) == hands_[3] || childAt(event->pos()) == table_) return;
+  popup_->popup(event->globalPos());
+}
+
+}  // namespace mt

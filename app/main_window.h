@@ -1,0 +1,92 @@
+#pragma once
+// The main window: the table of a game against the computer, its pictures,
+// buttons, clicks and the game tick.
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+#include "app/picture_control.h"
+#include "core/match.h"
+#include "presentation/card_pictures.h"
+#include "presentation/table_painter.h"
+
+class QAbstractButton;
+class QMenu;
+
+namespace mt {
+
+class TForm1 : public QWidget, public TableEffects {
+ public:
+  // `windowSize` is the window size setting 1-5; `seed` fixes the shuffles
+  // (0: from the clock).
+  explicit TForm1(int windowSize = 1, std::uint64_t seed = 0);
+
+  // Starts a new game for the player at the table.
+  void StartGame(const QString& playerName);
+
+  Match& Game() { return match_; }
+  const TableLayout& Layout() const { return layout_; }
+  const CardPictures& Pictures() const { return pictures_; }
+  PictureControl* Hand(int seat) { return hands_[seat]; }
+  PictureControl* Table() { return table_; }
+  QAbstractButton* Button7() { return button7_; }
+  QAbstractButton* Button8() { return button8_; }
+  // The computer's pause; tests set it to 0 so that nothing waits.
+  void SetComputerPause(int milliseconds) { computerPause_ = milliseconds; }
+  void SetSoundOn(bool on) { soundOn_ = on; }
+  void SetFlyCards(bool on) { match_.options.FlyCards = on; }
+
+  // TableEffects
+  void PrepareTable(bool continueGame) override;
+  void TableLaidOut() override;
+  void RepaintHand(int seat) override;
+  void RepaintTable() override;
+  void RepaintDeck() override;
+  void RepaintPanels() override;
+  void RepaintPanel(int seat) override;
+  void MarkSlot(int slot, bool marked) override;
+  void PlaySound(std::string_view name, bool wait) override;
+  void Wait(int milliseconds) override;
+  void ButtonsChanged() override;
+  void SetTickRunning(bool running) override;
+  void CloseHint() override;
+  void ShowNoMove(int seat) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void ApplyWindowSize(int setting);
+  void PlaceControls();
+  void PaintPlate(int seat, const QString& text, char colour);
+  void HandReleased(QPoint at, Qt::MouseButton button);
+  void TableReleased(QPoint at, Qt::MouseButton button);
+  int HandSlotAt(QPoint at) const;
+  int TableSlotAt(QPoint at) const;
+  bool ConfirmLeaving(const QString& question);
+
+  DealRandom random_;
+  Match match_;
+  CardSettings cardSettings_;
+  CardPictures pictures_;
+  DisplayScale scale_;
+  TableScene scene_;
+  TableLayout layout_;
+  std::array<PictureControl*, 4> hands_{}, panels_{}, plates_{};
+  PictureControl* table_ = nullptr;
+  PictureControl* deck_ = nullptr;
+  PictureControl* counter_ = nullptr;
+  QAbstractButton* button7_ = nullptr;
+  QAbstractButton* button8_ = nullptr;
+  QMenu* popup_ = nullptr;
+  QTimer timer1_;
+  int computerPause_ = 2000;
+  bool soundOn_ = true;
+  bool handsFaceUp_ = false;
+};
+
+}  // namespace mt

@@ -1,0 +1,32 @@
+#pragma once
+// A retained picture on the window: it shows its own image, which the table
+// repaints only when its content changes, and reports mouse releases and moves.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace mt {
+
+class PictureControl : public QWidget {
+ public:
+  explicit PictureControl(QWidget* parent, const QString& name);
+
+  QImage& Picture() { return picture_; }
+  void SetPicture(QImage picture);
+  // Shows the picture as it is now.
+  void Refresh() { update(); }
+
+  std::function<void(QPoint, Qt::MouseButton)> onRelease;
+  std::function<void(QPoint)> onMove;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+}  // namespace mt

@@ -1,0 +1,49 @@
+#pragma once
+// Painting the table's pictures: each element is a picture of its own size
+// that starts from the table background under it and is repainted only when
+// its content changes.
+
+#include <QImage>
+#include <QString>
+
+#include "core/deal_state.h"
+#include "presentation/card_pictures.h"
+#include "presentation/table_layout.h"
+
+namespace mt {
+
+struct TableScene {
+  const QImage* background = nullptr;  // the table background at client size (may be null)
+  const CardPictures* pictures = nullptr;
+  DisplayScale scale;
+  FontRoles fonts;
+  bool smallWindow = true;
+};
+
+// A program picture by name (from the compiled-in resources), loaded once.
+const QImage& ProgramPicture(const QString& name);
+
+// A fresh picture of `rect`'s size holding the background under it.
+QImage BackgroundUnder(const TableScene& scene, const QRect& rect);
+
+void PaintTable(QImage& table, const TableScene& scene, const DealState& deal);
+void PaintHand(QImage& hand, const TableScene& scene, const QRect& rect, const DealState& deal, int seat,
+               bool faceUp);
+void PaintSeatPanel(QImage& panel, const TableScene& scene, const QRect& rect, const DealState& deal, int seat);
+void PaintDealCounter(QImage& counter, const TableScene& scene, const QRect& rect, const QString& gameWord,
+                      int dealsThisGame);
+// Colour letters: 'b' blue, 'g' green, 'r' red, 'y' yellow, 'o' violet. An
+// empty text leaves the plate blank.
+void PaintNamePlate(QImage& plate, const TableScene& scene, const QRect& rect, const QString& text, char colour);
+void PaintMemoFrame(QImage& memo, const TableScene& scene, const QRect& rect);
+// seconds -1 leaves the clock empty.
+void PaintMoveClock(QImage& clock, const TableScene& scene, const QRect& rect, int seconds);
+// The 350 x 80 "Please, wait..." banner.
+QImage WaitBanner(const TableScene& scene, const QString& text);
+
+// The marks of a chosen hand card and of marked table slots invert the
+// card's colours; the same call removes them again.
+void MarkSlot(QImage& table, const TableScene& scene, int slot, const DealState& deal);
+void MarkHandCard(QImage& hand, const TableScene& scene, const DealState& deal, int handSlot);
+
+}  // namespace mt
