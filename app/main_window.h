@@ -31,6 +31,7 @@ class TForm1 : public QWidget, public TableEffects {
   const CardPictures& Pictures() const { return pictures_; }
   PictureControl* Hand(int seat) { return hands_[seat]; }
   PictureControl* Table() { return table_; }
+  PictureControl* Plate(int seat) { return plates_[seat]; }
   QAbstractButton* Button7() { return button7_; }
   QAbstractButton* Button8() { return button8_; }
   // The computer's pause; tests set it to 0 so that nothing waits.

@@ -59,7 +59,7 @@ void RecolourButtonPicture(QImage& picture, TColorSB scheme, int light, bool new
 struct ButtonPictures {
   QImage left, right, middle;
 };
-const ButtonPictures& RecolouredButtonPictures(const ButtonGeometry& geometry, TColorSB scheme, int light);
+ButtonPictures RecolouredButtonPictures(const ButtonGeometry& geometry, TColorSB scheme, int light);
 
 struct ButtonDrawState {
   bool selected = false;  // pressed

@@ -133,6 +133,14 @@ void PaintDealCounter(QImage& counter, const TableScene& scene, const QRect& rec
   DrawTextCentred(p, gameWord + " " + QString::number(dealsThisGame), 0, rect.width(), Scaled(scene.scale, 15));
 }
 
+int NamePlateTextSize(const QString& text, const TableScene& scene) {
+  for (const int size : {18, 16}) {
+    const QFont font = RoleFont(scene, "serif", Scaled(scene.scale, size), true);
+    if (QFontMetrics(font).horizontalAdvance(text) <= Scaled(scene.scale, 150)) return size;
+  }
+  return 14;
+}
+
 void PaintNamePlate(QImage& plate, const TableScene& scene, const QRect& rect, const QString& text, char colour) {
   QString trimmed = text;
   while (trimmed.endsWith(' ')) trimmed.chop(1);
@@ -145,12 +153,7 @@ void PaintNamePlate(QImage& plate, const TableScene& scene, const QRect& rect, c
     p.drawImage(0, 0, ProgramPicture(base));
   else
     p.drawImage(0, 0, ResizePng(ProgramPicture(base + "B"), rect.width(), rect.height()));
-  // The name shrinks to fit, and is never cut.
-  QFont font;
-  for (const int size : {18, 16, 14}) {
-    font = RoleFont(scene, "serif", Scaled(scene.scale, size), true);
-    if (QFontMetrics(font).horizontalAdvance(trimmed) <= Scaled(scene.scale, 150)) break;
-  }
+  const QFont font = RoleFont(scene, "serif", Scaled(scene.scale, NamePlateTextSize(trimmed, scene)), true);
   p.setFont(font);
   p.setPen(Qt::white);
   const QFontMetrics metrics(font);

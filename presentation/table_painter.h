@@ -34,6 +34,9 @@ void PaintDealCounter(QImage& counter, const TableScene& scene, const QRect& rec
                       int dealsThisGame);
 // Colour letters: 'b' blue, 'g' green, 'r' red, 'y' yellow, 'o' violet. An
 // empty text leaves the plate blank.
+// The text height of a name plate: 18 scaled, 16 when the name is wider than
+// 150 scaled pixels at 18, 14 when still too wide; the name is never cut.
+int NamePlateTextSize(const QString& text, const TableScene& scene);
 void PaintNamePlate(QImage& plate, const TableScene& scene, const QRect& rect, const QString& text, char colour);
 void PaintMemoFrame(QImage& memo, const TableScene& scene, const QRect& rect);
 // seconds -1 leaves the clock empty.

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+#include "platform/fonts.h"
+#include "presentation/resource_library.h"
+#include "presentation/table_layout.h"
+#include "presentation/table_painter.h"
+#include "tests/support/card_text.h"
+#include "tests/support/deal_fixture.h"
+
+namespace mt {
+namespace {
+
+TEST(SpreadCards, SideBySideOrOverlapping) {
+  struct Case {
+    int width, count;
+    std::vector<int> x;
+  };
+  const Case cases[] = {
+      {290, 4, {0, 72, 144, 216}},   // opponents at the small window: overlapping
+      {460, 4, {82, 156, 230, 304}},  // the player: centred, 3 pixels apart
+      {290, 1, {108}},                // one card centred
+      {460, 2, {156, 230}},
+      {290, 3, {34, 108, 182}},
+  };
+  for (const Case& c : cases) {
+    const auto x = SpreadCards(c.width, c.count, 71);
+    for (size_t i = 0; i < c.x.size(); ++i) EXPECT_EQ(x[i], c.x[i]) << c.width << "/" << c.count << " card " << i + 1;
+    EXPECT_EQ(x[c.x.size()], 0) << "entries beyond the count are 0";
+  }
+}
+
+TEST(HandCardAt, GapsBelongToTheCardOnTheirLeft) {
+  const auto x = SpreadCards(460, 4, 71);  // 82, 156, 230, 304
+  EXPECT_EQ(HandCardAt(x, 4, 71, 81), 0);
+  EXPECT_EQ(HandCardAt(x, 4, 71, 82), 1);
+  EXPECT_EQ(HandCardAt(x, 4, 71, 153), 1) << "in the 3-pixel gap right of card 1";
+  EXPECT_EQ(HandCardAt(x, 4, 71, 155), 1);
+  EXPECT_EQ(HandCardAt(x, 4, 71, 156), 2);
+  EXPECT_EQ(HandCardAt(x, 4, 71, 304 + 70), 4);
+  EXPECT_EQ(HandCardAt(x, 4, 71, 304 + 71), 0) << "right of the last card's width";
+  const auto overlapped = SpreadCards(290, 4, 71);
+  EXPECT_EQ(HandCardAt(overlapped, 4, 71, 71), 1);
+  EXPECT_EQ(HandCardAt(overlapped, 4, 71, 72), 2);
+  EXPECT_EQ(HandCardAt(overlapped, 0, 71, 10), 0);
+}
+
+TEST(TableLayout, FullScreenKeepsProportionsAndCentres) {
+  const DisplayScale wide = ScaleForWindowSize(2, 1920, 1040);  // a 16:9 screen's work area
+  ASSERT_GT(wide.scaleX, wide.scaleY);
+  const TableLayout layout = LayoutTable(wide, 198);
+  EXPECT_NEAR(static_cast<double>(layout.table.width()) / layout.table.height(), 462.0 / 220.0, 0.01);
+  const double designCentre = (149 + 462 / 2.0) * wide.scaleX;
+  EXPECT_NEAR(layout.table.x() + layout.table.width() / 2.0, designCentre, 1.0);
+  EXPECT_EQ(layout.table.y(), PlaceY(wide, 140, 220));
+  // The fixed sizes reduce to plain scaling.
+  const TableLayout average = LayoutTable(ScaleForWindowSize(3, 0, 0), 125);
+  EXPECT_EQ(average.table, QRect(194, 182, 601, 286));
+  EXPECT_EQ(average.hands[3].height(), 125);
+  const TableLayout small = LayoutTable(ScaleForWindowSize(1, 0, 0), 96);
+  EXPECT_EQ(small.button7, QRect(615, 360, 140, 30));
+  EXPECT_EQ(small.hands[1], QRect(20, 10, 290, 96));
+}
+
+TEST(FontSize, RolesAndPercentages) {
+  FontRoles roles;
+  roles.serif = 150;
+  EXPECT_EQ(FontSize(20, "decor", roles), 20);
+  EXPECT_EQ(FontSize(20, "serif", roles), 30);
+  EXPECT_EQ(FontSize(20, "other", roles), 0);
+}
+
+class PaintTest : public ::testing::Test {
+ protected:
+  PaintTest() : pictures([](const QString&) {}) {
+    InitProgramResources();
+    pictures.SetScale(1.0);
+    pictures.LoadDeck(settings);
+    pictures.LoadBacks(settings);
+    scene.pictures = &pictures;
+    scene.scale = ScaleForWindowSize(1, 0, 0);
+  }
+  CardSettings settings;
+  CardPictures pictures;
+  TableScene scene;
+};
+
+TEST_F(PaintTest, NamePlatesShrinkLongNames) {
+  EXPECT_EQ(NamePlateTextSize("Mr.X", scene), 18);
+  // The shortest name too wide at 18 is drawn at 16 when it fits there.
+  auto width = [](const QString& text, int size) {
+    return QFontMetrics(ProgramFont("Comic Sans MS", size, true)).horizontalAdvance(text);
+  };
+  QString name = "Maximilian";
+  while (width(name, 18) <= 150) name += "a";
+  EXPECT_EQ(NamePlateTextSize(name, scene), width(name, 16) <= 150 ? 16 : 14);
+  EXPECT_EQ(NamePlateTextSize("WWWWWWWWWWWWWWWWWWWW", scene), 14);
+}
+
+TEST_F(PaintTest, MarkingTwiceLeavesThePictureAsItWas) {
+  DealState deal;
+  test::SetHand(deal, 3, test::Cards({"2ч", "Дп", "1б", "7к"}));
+  ClearTable(deal);
+  const int xs[] = {0, 20, 109, 287, 376, 20, 109, 287, 376, 198};
+  const int ys[] = {0, 9, 9, 9, 9, 116, 116, 116, 116, 65};
+  for (int s = 1; s <= kPlaySlot; ++s) {
+    deal.SlotX[s] = xs[s];
+    deal.SlotY[s] = ys[s];
+  }
+  deal.Table[2] = test::C("Кб");
+  QImage table(462, 220, QImage::Format_RGB32);
+  table.fill(QColor(0, 100, 0));
+  PaintTable(table, scene, deal);
+  const QImage before = table;
+  MarkSlot(table, scene, 2, deal);
+  EXPECT_NE(table, before);
+  EXPECT_EQ(table.pixel(0, 0), before.pixel(0, 0)) << "only the card's cell";
+  MarkSlot(table, scene, 2, deal);
+  EXPECT_EQ(table, before);
+
+  QImage hand(290, 96, QImage::Format_RGB32);
+  hand.fill(QColor(0, 100, 0));
+  deal.HandCount[3] = 4;
+  const QImage plain = hand;
+  MarkHandCard(hand, scene, deal, 2);
+  // Overlapped: only the strip up to the next card (x 72 .. 143) changes.
+  EXPECT_NE(hand.pixel(100, 50), plain.pixel(100, 50));
+  EXPECT_EQ(hand.pixel(150, 50), plain.pixel(150, 50));
+  MarkHandCard(hand, scene, deal, 2);
+  EXPECT_EQ(hand, plain);
+}
+
+}  // namespace
+}  // namespace mt
