@@ -48,7 +48,8 @@ void FlyCard(FlightSurface& surface, QPoint from, QPoint to, const QImage& pictu
 void FlyCard(FlightSurface& surface, QPoint from, QPoint to, const QImage& picture, int speed, FlightEnd end);
 
 // Up to twelve cards flying together (captured cards leaving the table), each
-// on its own line, one step each per frame. A null picture takes no part.
+// on its own line, one step each per frame. A null picture (an entry "##")
+// takes no part.
 // The window's snapshot should already show the table without them; they are
 // not left drawn at the end.
 void FlyCardGroup(FlightSurface& surface, const std::vector<QPoint>& from, QPoint to,
@@ -81,6 +82,8 @@ class TSprite {
   TSprite(QPoint topLeft, const QImage& picture);
 
   QRect Rect() const { return rect_; }
+  // Moves it without drawing (a group redraws all its cards together).
+  void SetTopLeft(QPoint topLeft);
   // Erases the card from `work` by copying its place back from `clean`,
   // draws it at `topLeft`, and returns the area that changed.
   QRect MoveTo(QPoint topLeft, QImage& work, const QImage& clean);

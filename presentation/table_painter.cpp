@@ -68,6 +68,8 @@ const QImage& ProgramPicture(const QString& name) {
 }
 
 QImage BackgroundUnder(const TableScene& scene, const QRect& rect) {
+  if (scene.background && scene.background->rect().contains(rect))
+    return scene.background->copy(rect).convertToFormat(QImage::Format_RGB32);
   QImage picture(rect.size(), QImage::Format_RGB32);
   picture.fill(QColor(20, 90, 50));
   if (scene.background && !scene.background->isNull()) {
@@ -77,6 +79,21 @@ QImage BackgroundUnder(const TableScene& scene, const QRect& rect) {
   return picture;
 }
 
+namespace {
+
+// A glow stretched to its place around a card cell, made once per size.
+const QImage& Glow(const QString& name, QSize size) {
+  static QHash<QString, QImage> cache;
+  const QString key = QStringLiteral("%1@%2x%3").arg(name).arg(size.width()).arg(size.height());
+  auto found = cache.constFind(key);
+  if (found == cache.cend())
+    found = cache.insert(key, ProgramPicture(name).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  return *found;
+}
+
+}  // namespace
+
 void PaintTable(QImage& table, const TableScene& scene, const DealState& deal) {
   QPainter p(&table);
   const CardCell& cell = scene.pictures->Cell();
@@ -84,7 +101,7 @@ void PaintTable(QImage& table, const TableScene& scene, const DealState& deal) {
     const int x = Scaled(scene.scale, deal.SlotX[slot]), y = Scaled(scene.scale, deal.SlotY[slot]);
     const QRect glow(QPoint(x - Scaled(scene.scale, 11), y - Scaled(scene.scale, 10)),
                      QPoint(x + cell.width + Scaled(scene.scale, 10), y + cell.height + Scaled(scene.scale, 10)));
-    p.drawImage(glow, ProgramPicture(slot == kPlaySlot ? "LightR" : "LightY"));
+    p.drawImage(glow.topLeft(), Glow(slot == kPlaySlot ? "LightR" : "LightY", glow.size()));
     if (!deal.Table[slot].IsEmpty()) scene.pictures->DrawCard(p, x, y, deal.Table[slot]);
   }
 }
