@@ -49,6 +49,8 @@ TEST(CardsButtonSheet, Dump) {
   }
   painter.end();
   sheet.save("/tmp/button-sheet.png");
+  sheet.copy(0, 0, 520, 360).scaled(1560, 1080).save("/tmp/button-zoom.png");
+  sheet.copy(1008, 0, 520, 360).scaled(1560, 1080).save("/tmp/button-zoom2.png");
 }
 
 }  // namespace
