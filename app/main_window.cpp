@@ -21,6 +21,26 @@
 #include "util/sound.h"
 
 namespace mt {
+
+// Shows the frames of a flight above every picture of the window; hidden
+// between flights.
+class FlightOverlay : public QWidget {
+ public:
+  explicit FlightOverlay(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+  }
+  const QImage* frame = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!frame) return;
+    QPainter p(this);
+    for (const QRect& r : event->region()) p.drawImage(r, *frame, r);
+  }
+};
+
 namespace {
 
 std::uint64_t SeedOf(std::uint64_t seed) {
@@ -90,6 +110,8 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
     StartGame(QText(match_.player.name));
   });
 
+  overlay_ = new FlightOverlay(this);
+
   timer1_.setInterval(200);
   connect(&timer1_, &QTimer::timeout, this, [this] { Tick(match_); });
   ApplyWindowSize(windowSize);
@@ -123,6 +145,7 @@ void TForm1::PlaceControls() {
   counter_->setGeometry(layout_.counter);
   button7_->setGeometry(layout_.button7);
   button8_->setGeometry(layout_.button8);
+  overlay_->setGeometry(rect());
 }
 
 void TForm1::StartGame(const QString& playerName) {
@@ -240,6 +263,89 @@ void TForm1::ShowNoMove(int seat) {
   handsFaceUp_ = true;
   for (int s = 1; s <= kSeats; ++s) RepaintHand(s);
   PaintPlate(seat, QText(msg::NoMove), 'r');
+}
+
+QPoint TForm1::SlotCorner(int slot) const {
+  return layout_.table.topLeft() +
+         QPoint(Scaled(scale_, match_.deal.SlotX[slot]), Scaled(scale_, match_.deal.SlotY[slot]));
+}
+
+QPoint TForm1::HandCardCorner(int seat, int slot, int count) const {
+  const auto x = SpreadCards(layout_.hands[seat].width(), count, pictures_.Cell().width);
+  return layout_.hands[seat].topLeft() + QPoint(x[slot - 1], 0);
+}
+
+QImage TForm1::Snapshot() {
+  overlay_->hide();
+  return grab().toImage();
+}
+
+void TForm1::ShowFrame(const QImage& frame, const QRect& dirty) {
+  overlay_->frame = &frame;
+  if (!overlay_->isVisible()) {
+    overlay_->show();
+    overlay_->raise();
+    overlay_->update();
+  } else {
+    overlay_->update(dirty);
+  }
+}
+
+void TForm1::EndFlight() {
+  overlay_->hide();
+  overlay_->frame = nullptr;
+}
+
+void TForm1::FlyToHand(int seat, int handSlot) {
+  // A face-down card from the deck to the seat's next hand place.
+  const QPoint from = layout_.deck.topLeft() + QPoint(Scaled(scale_, 36), Scaled(scale_, 48));
+  QImage back(pictures_.Cell().width, pictures_.Cell().height, QImage::Format_ARGB32_Premultiplied);
+  back.fill(Qt::transparent);
+  {
+    QPainter p(&back);
+    pictures_.DrawBack(p, 0, 0);
+  }
+  FlyCard(*this, from, HandCardCorner(seat, handSlot, handSlot), back, flightSpeed_);
+  EndFlight();
+}
+
+void TForm1::FlyToTable(int seat, int handSlot, int tableSlot, Card card) {
+  // From the played card's place in the player's hand (as it was before the
+  // card left it), from the middle of an opponent's hand.
+  const int count = match_.deal.HandCount[seat] + 1;
+  const QPoint from = seat == 3 ? HandCardCorner(3, handSlot, count)
+                                : layout_.hands[seat].center() -
+                                      QPoint(pictures_.Cell().width / 2, pictures_.Cell().height / 2);
+  QImage face(pictures_.Cell().width, pictures_.Cell().height, QImage::Format_ARGB32_Premultiplied);
+  face.fill(Qt::transparent);
+  {
+    QPainter p(&face);
+    pictures_.DrawCard(p, 0, 0, card);
+  }
+  FlyCard(*this, from, SlotCorner(tableSlot), face, flightSpeed_);
+  EndFlight();
+}
+
+void TForm1::FlyOff(int seat, const TakenCards& cards) {
+  // The table without the taken cards is the ground they fly over.
+  RepaintTable();
+  std::vector<QPoint> from;
+  std::vector<QImage> faces;
+  for (int i = 0; i < cards.count; ++i) {
+    from.push_back(SlotCorner(cards.fromSlots[i]));
+    QImage face(pictures_.Cell().width, pictures_.Cell().height, QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::transparent);
+    QPainter p(&face);
+    pictures_.DrawCard(p, 0, 0, cards.cards[i]);
+    p.end();
+    faces.push_back(face);
+  }
+  const int cellW = pictures_.Cell().width, cellH = pictures_.Cell().height;
+  // Up beyond the top edge over the seat's hand, or down beyond the bottom edge for the player.
+  const QPoint to = seat == 3 ? QPoint(width() / 2 - cellW / 2, height() + 2)
+                              : QPoint(layout_.hands[seat].center().x() - cellW / 2, -cellH - 2);
+  FlyCardGroup(*this, from, to, faces, flightSpeed_);
+  EndFlight();
 }
 
 int TForm1::HandSlotAt(QPoint at) const {

@@ -10,6 +10,7 @@
 #include "app/picture_control.h"
 #include "core/match.h"
 #include "presentation/card_pictures.h"
+#include "presentation/flights.h"
 #include "presentation/table_painter.h"
 
 class QAbstractButton;
@@ -17,7 +18,9 @@ class QMenu;
 
 namespace mt {
 
-class TForm1 : public QWidget, public TableEffects {
+class FlightOverlay;
+
+class TForm1 : public QWidget, public TableEffects, public FlightSurface {
  public:
   // `windowSize` is the window size setting 1-5; `seed` fixes the shuffles
   // (0: from the clock).
@@ -54,6 +57,13 @@ class TForm1 : public QWidget, public TableEffects {
   void SetTickRunning(bool running) override;
   void CloseHint() override;
   void ShowNoMove(int seat) override;
+  void FlyToHand(int seat, int handSlot) override;
+  void FlyToTable(int seat, int handSlot, int tableSlot, Card card) override;
+  void FlyOff(int seat, const TakenCards& cards) override;
+
+  // FlightSurface: a flight draws over every picture of the window.
+  QImage Snapshot() override;
+  void ShowFrame(const QImage& frame, const QRect& dirty) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -69,6 +79,9 @@ class TForm1 : public QWidget, public TableEffects {
   int HandSlotAt(QPoint at) const;
   int TableSlotAt(QPoint at) const;
   bool ConfirmLeaving(const QString& question);
+  QPoint SlotCorner(int slot) const;
+  QPoint HandCardCorner(int seat, int slot, int count) const;
+  void EndFlight();
 
   DealRandom random_;
   Match match_;
@@ -84,6 +97,8 @@ class TForm1 : public QWidget, public TableEffects {
   QAbstractButton* button7_ = nullptr;
   QAbstractButton* button8_ = nullptr;
   QMenu* popup_ = nullptr;
+  FlightOverlay* overlay_ = nullptr;
+  int flightSpeed_ = kDefaultFlightSpeed;
   QTimer timer1_;
   int computerPause_ = 2000;
   bool soundOn_ = true;

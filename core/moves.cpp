@@ -85,6 +85,7 @@ void TakeSelection(Match& match, int seat) {
     ++deal.CapturedCards[seat];
     deal.CapturedClubs[seat] += IsClub(card);
     deal.CapturedSpecials[seat] += IsSpecial(card);
+    taken.fromSlots[taken.count] = slot;
     taken.cards[taken.count++] = card;
     deal.Table[slot] = kNoCard;
     deal.TableOrder[slot] = 0;

@@ -12,9 +12,11 @@
 
 namespace mt {
 
-// The cards of one capture, in slot order, as they fly off together.
+// The cards of one capture, in slot order, and the slots they lay in, as they
+// fly off together.
 struct TakenCards {
   std::array<Card, kPlaySlot> cards{};
+  std::array<int, kPlaySlot> fromSlots{};
   int count = 0;
 };
 

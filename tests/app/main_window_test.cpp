@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "core/turn.h"
 #include "platform/fonts.h"
+#include "presentation/flights.h"
 #include "presentation/resource_library.h"
 #include "tests/support/card_text.h"
 #include "tests/support/deal_fixture.h"
@@ -155,6 +156,30 @@ TEST_F(WindowTest, ClosingDuringAGameAsksFirst) {
   EXPECT_TRUE(window.isVisible());
   answer(QMessageBox::Yes);
   EXPECT_TRUE(window.close());
+}
+
+TEST_F(WindowTest, CardsFlyAndLandWithoutLeavingTraces) {
+  SetFlightFrameDelayForTests(0);
+  window.SetFlyCards(true);
+  Position({"7ч", "9п"}, {"4п", "3б"});
+  ClickHand(2);
+  ClickSlot(6);
+  window.Game().deal.SeatToMove = 3;  // the opponents pass for this test
+  ClickHand(1);
+  ClickSlot(kPlaySlot);
+  ClickSlot(1);
+  ClickSlot(2);
+  QTest::mouseClick(window.Button7(), Qt::LeftButton);
+  const DealState& d = window.Game().deal;
+  EXPECT_EQ(d.Table[6], C("9п"));
+  EXPECT_EQ(d.CapturedCards[3], 3);
+  // Once landed, the window shows its own pictures again, not a flight frame.
+  EXPECT_EQ(window.grab().toImage(), window.grab().toImage());
+  const QImage shown = window.grab().toImage();
+  const QPoint slot1 = window.Layout().table.topLeft() + QPoint(d.SlotX[1] + 35, d.SlotY[1] + 47);
+  EXPECT_EQ(shown.pixel(slot1), window.Table()->Picture().pixel(d.SlotX[1] + 35, d.SlotY[1] + 47))
+      << "the captured card is gone from the screen";
+  SetFlightFrameDelayForTests(-1);
 }
 
 TEST_F(WindowTest, AComputerMoveFromTheTimer) {

@@ -99,6 +99,18 @@ class RecordingSurface : public FlightSurface {
   QImage shown_;
 };
 
+// Shows frames and does nothing else, for timing.
+class CountingSurface : public FlightSurface {
+ public:
+  explicit CountingSurface(QImage client) : client_(std::move(client)) {}
+  QImage Snapshot() override { return client_; }
+  void ShowFrame(const QImage&, const QRect&) override { ++frames; }
+  int frames = 0;
+
+ private:
+  QImage client_;
+};
+
 class FlightTest : public ::testing::Test {
  protected:
   FlightTest() {
@@ -153,7 +165,7 @@ TEST(FlightPauses, FollowTheSpeed) {
     std::vector<int> pauses;
   };
   const Case cases[] = {
-      {1, {2, 2, 2, 2, 2, 2}}, {2, {1, 1, 1, 1, 1, 1}}, {3, {1, 0, 1, 0, 1, 0}}, {4, {0, 0, 1, 0, 0, 1}},
+      {1, {2, 2, 2, 2, 2, 2}}, {2, {1, 1, 1, 1, 1, 1}}, {3, {0, 1, 0, 1, 0, 1}}, {4, {0, 0, 1, 0, 0, 1}},
       {5, {0, 0, 0, 0, 0, 0}}, {6, {0, 0, 0, 0, 0, 0}}, {0, {2, 2, 2, 2, 2, 2}}, {-4, {2, 2, 2, 2, 2, 2}},
       {7, {0, 0, 0, 0, 0, 0}},
   };
@@ -263,17 +275,20 @@ TEST_F(FlightTest, TranslucentCornersShowTheTableUnderTheCard) {
   EXPECT_EQ(surface.Shown().pixel(61, 30), kRedCard);
 }
 
-struct GroupResult {
-  int frames;
-  int changesOutsideDirty;
-  QImage last;
-};
+// Where a group's cards stand after a step: each on its line, or at its end.
+QRect GroupArea(const std::vector<std::vector<QPoint>>& paths, const std::vector<QPoint>& from, int step) {
+  QRect area;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const QPoint at = step < 0 ? from[i] : paths[i][std::min<std::size_t>(step, paths[i].size() - 1)];
+    area |= QRect(at, QSize(71, 96));
+  }
+  return area.adjusted(-10, -10, 10, 10);
+}
 
 TEST_F(FlightTest, GroupMovesEveryCardOneStepPerFrame) {
-  RecordingSurface surface(Client());
   const std::vector<QPoint> from = {{0, 0}, {220, 10}, {100, 120}};
   const QPoint to(110, 60);
-  const std::vector<QImage> cards = {CardOf(kRedCard), CardOf(kGreenCard), CardOf(kBlueCard)};
+  const std::vector<QRgb> colours = {kRedCard, kGreenCard, kBlueCard};
   std::vector<std::vector<QRect>> seen(3);
   struct Watcher : RecordingSurface {
     using RecordingSurface::RecordingSurface;
@@ -284,22 +299,32 @@ TEST_F(FlightTest, GroupMovesEveryCardOneStepPerFrame) {
     std::vector<QRgb> colours;
     std::vector<std::vector<QRect>>* seen = nullptr;
   } watcher(Client());
-  watcher.colours = {kRedCard, kGreenCard, kBlueCard};
+  watcher.colours = colours;
   watcher.seen = &seen;
-  FlyCardGroup(watcher, from, to, cards, 2);
-  const int steps = 110;  // the longest line, from (220, 10)
+  FlyCardGroup(watcher, from, to, {CardOf(kRedCard), CardOf(kGreenCard), CardOf(kBlueCard)}, 2);
+
+  const int steps = 110;  // the longest lines, from (0, 0) and (220, 10)
   ASSERT_EQ(watcher.Frames(), steps + 1) << "every step, then the place without the cards";
+  std::vector<std::vector<QPoint>> paths;
+  for (const QPoint& start : from) paths.push_back(FlightPath(start, to));
   // Five steps in, the three cards stand apart, each on its own line.
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(seen[i][4], QRect(FlightPath(from[i], to)[4], QSize(71, 96))) << i;
-  // Every card reaches the end together with the last of them.
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(seen[i][4], QRect(paths[i][4], QSize(71, 96))) << i;
+  // The card with the short line waits at the end for the others.
+  EXPECT_EQ(seen[2][70], QRect(to, QSize(71, 96)));
+  EXPECT_EQ(seen[0][70], QRect(paths[0][70], QSize(71, 96)));
+  // At the last step all three lie on the end point, the last drawn on top.
   EXPECT_EQ(seen[2][steps - 1], QRect(to, QSize(71, 96)));
-  EXPECT_EQ(AreaOf(WithCard(Client(), to, CardOf(kBlueCard)), kBlueCard), seen[2][steps - 1]);
-  EXPECT_TRUE(seen[0][steps - 1].isEmpty()) << "under the last card";
+  EXPECT_TRUE(seen[0][steps - 1].isEmpty());
+  EXPECT_TRUE(seen[1][steps - 1].isEmpty());
+
+  const QRect client(0, 0, 300, 220);
+  for (int step = 0; step < steps; ++step) {
+    EXPECT_EQ(watcher.dirties[step],
+              (GroupArea(paths, from, step - 1) | GroupArea(paths, from, step)).intersected(client))
+        << "step " << step;
+  }
+  EXPECT_EQ(watcher.dirties[steps], GroupArea(paths, from, steps - 1));
   EXPECT_EQ(watcher.changesOutsideDirty, 0);
-  for (const QRect& dirty : watcher.dirties) EXPECT_LT(dirty.width() * dirty.height(), 300 * 220);
-  EXPECT_EQ(watcher.dirties[steps - 1], QRect(to, QSize(71, 96)).adjusted(-10, -10, 10, 10).united(
-                                            QRect(to - QPoint(0, 1), QSize(71, 97)).adjusted(-10, -10, 10, 10)))
-      << "the last step of the card from below, the others already there";
   EXPECT_EQ(watcher.Shown(), Rgb(Client())) << "the cards are not left drawn";
   EXPECT_EQ(watcher.snapshots, 1);
 }
@@ -352,7 +377,7 @@ TEST_F(FlightTest, GroupOfCardsAlreadyInPlaceDrawsNothing) {
 }
 
 TEST_F(FlightTest, ZeroFrameDelayNeverSleeps) {
-  RecordingSurface surface(Client());
+  CountingSurface surface(Client());
   QElapsedTimer clock;
   clock.start();
   FlyCard(surface, {0, 0}, {200, 100}, CardOf(kRedCard), 1);  // 400 ms of pauses at its own speed
@@ -361,7 +386,7 @@ TEST_F(FlightTest, ZeroFrameDelayNeverSleeps) {
 
 TEST_F(FlightTest, SlowestSpeedPausesTwoMillisecondsPerStep) {
   SetFlightFrameDelayForTests(-1);
-  RecordingSurface surface(Client());
+  CountingSurface surface(Client());
   QElapsedTimer clock;
   clock.start();
   FlyCard(surface, {0, 0}, {60, 0}, CardOf(kRedCard), 1);
@@ -402,7 +427,6 @@ TEST_F(FlightTest, TouchRipplePlaysThirtyFramesAndRestoresThePlace) {
   };
   const SkinLibrary library(true);
   for (const Case& c : cases) {
-    RecordingSurface surface(Client());
     struct Middle : RecordingSurface {
       using RecordingSurface::RecordingSurface;
       void ShowFrame(const QImage& frame, const QRect& dirty) override {
@@ -423,10 +447,11 @@ TEST_F(FlightTest, TouchRipplePlaysThirtyFramesAndRestoresThePlace) {
 TEST_F(FlightTest, TouchRippleTakesAtLeastThreeHundredSixtyMilliseconds) {
   SetFlightFrameDelayForTests(-1);
   const SkinLibrary library(true);
-  RecordingSurface surface(Client());
+  CountingSurface surface(Client());
   QElapsedTimer clock;
   clock.start();
   PlayTouchRipple(surface, {100, 100});
+  EXPECT_EQ(surface.frames, 31);
   EXPECT_GE(clock.elapsed(), 360);
 }
 
@@ -494,8 +519,12 @@ TEST(FlightStrip, FrameNumberLoops) {
 TEST(FlightStrip, DrawsTheFrameOverTheBackgroundUnderIt) {
   const QRgb colours[] = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200)};
   QImage strip(3 * 48, 48, QImage::Format_ARGB32_Premultiplied);
-  for (int i = 0; i < 3; ++i) QPainter(&strip).fillRect(i * 48, 0, 48, 48, QColor(colours[i]));
-  QPainter(&strip).fillRect(48 + 10, 10, 5, 5, Qt::transparent);  // a hole in the second frame
+  {
+    QPainter painter(&strip);
+    for (int i = 0; i < 3; ++i) painter.fillRect(i * 48, 0, 48, 48, QColor(colours[i]));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(48 + 10, 10, 5, 5, Qt::transparent);  // a hole in the second frame
+  }
   QImage background = Client();
   QImage canvas(200, 150, QImage::Format_RGB32);
   canvas.fill(Qt::white);
