@@ -16,6 +16,7 @@
 #include "core/turn.h"
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
+#include "presentation/cursors.h"
 #include "presentation/skin_and_voices.h"
 #include "util/balloon_hint.h"
 #include "util/sound.h"
@@ -63,6 +64,8 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
         QMessageBox::information(this, QText(ProductTitle()), line);
       }) {
   setObjectName("Form1");
+  handCursor_ = ProgramCursor(CursorKind::kHand);
+  arrowCursor_ = ProgramCursor(CursorKind::kArrow);
   setWindowTitle(QText(ProductTitle()));
   match_.random = &random_;
   match_.effects = this;
@@ -78,11 +81,11 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   counter_ = new PictureControl(this, "ImageKon");
   hands_[3]->onRelease = [this](QPoint at, Qt::MouseButton button) { HandReleased(at, button); };
   hands_[3]->onMove = [this](QPoint at) {
-    hands_[3]->setCursor(CanClickHandCard(match_, HandSlotAt(at)) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    hands_[3]->setCursor(CanClickHandCard(match_, HandSlotAt(at)) ? handCursor_ : arrowCursor_);
   };
   table_->onRelease = [this](QPoint at, Qt::MouseButton button) { TableReleased(at, button); };
   table_->onMove = [this](QPoint at) {
-    table_->setCursor(CanClickTableSlot(match_, TableSlotAt(at)) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    table_->setCursor(CanClickTableSlot(match_, TableSlotAt(at)) ? handCursor_ : arrowCursor_);
   };
 
   auto* button7 = new QPushButton(this);

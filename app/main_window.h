@@ -2,6 +2,7 @@
 // The main window: the table of a game against the computer, its pictures,
 // buttons, clicks and the game tick.
 
+#include <QCursor>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -100,6 +101,8 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   FlightOverlay* overlay_ = nullptr;
   int flightSpeed_ = kDefaultFlightSpeed;
   QTimer timer1_;
+  // Where a click would act, the pointing hand; the arrow elsewhere.
+  QCursor handCursor_, arrowCursor_;
   int computerPause_ = 2000;
   bool soundOn_ = true;
   bool handsFaceUp_ = false;
