@@ -16,6 +16,7 @@
 #include "core/turn.h"
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
+#include "presentation/cards_button.h"
 #include "presentation/cursors.h"
 #include "presentation/skin_and_voices.h"
 #include "util/balloon_hint.h"
@@ -88,11 +89,24 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
     table_->setCursor(CanClickTableSlot(match_, TableSlotAt(at)) ? handCursor_ : arrowCursor_);
   };
 
-  auto* button7 = new QPushButton(this);
-  button7->setObjectName("Button7");
+  // The table's buttons in the first table design: red with white text,
+  // yellow under the mouse.
+  auto tableButton = [this](const char* name) {
+    auto* button = new TZorCardsButton(this);
+    button->setObjectName(name);
+    button->SetColorSB(DRed);
+    button->SetLightFont(true);
+    button->SetColorMouse(Qt::yellow);
+    button->SetGrayDis(true);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    button->setPalette(palette);
+    button->setFont(ProgramFont("Comic Sans MS", 15, true));
+    return button;
+  };
+  auto* button7 = tableButton("Button7");
   connect(button7, &QPushButton::clicked, this, [this] { PressAction(match_); });
-  auto* button8 = new QPushButton(this);
-  button8->setObjectName("Button8");
+  auto* button8 = tableButton("Button8");
   connect(button8, &QPushButton::clicked, this, [this] {
     // Until the main menu exists, leaving the table starts the next game.
     if (PressScore(match_) == ScoreResult::ExitToMenu) {
@@ -148,6 +162,8 @@ void TForm1::PlaceControls() {
   counter_->setGeometry(layout_.counter);
   button7_->setGeometry(layout_.button7);
   button8_->setGeometry(layout_.button8);
+  for (QAbstractButton* button : {button7_, button8_})
+    button->setFont(ProgramFont("Comic Sans MS", Scaled(scale_, 15), true));
   overlay_->setGeometry(rect());
 }
 

@@ -227,8 +227,10 @@ void TZorCardsButton::SetHeightSB(THeightSB height) {
   resize(width(), kSizeClasses[static_cast<std::size_t>(height)].height);
 }
 
+// Buttons are placed and sized by their windows; a layout keeps that size.
 QSize TZorCardsButton::sizeHint() const { return size(); }
 
+// The whole rectangle is the button, as it is drawn.
 bool TZorCardsButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void TZorCardsButton::enterEvent(QEnterEvent* event) {
@@ -266,7 +268,7 @@ QImage TZorCardsButton::Picture() const {
   const int offset = isDown() ? 1 : 0;
   painter.drawImage(offset, offset, Face(geometry));
   DrawCaption(painter, geometry, offset);
-  if (DrawState().focus && IsFocusedDefault() && kontur_) DrawFocusMark(painter, geometry, offset);
+  if (IsFocusedDefault() && kontur_) DrawFocusMark(painter, geometry, offset);
   return picture;
 }
 

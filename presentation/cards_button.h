@@ -67,6 +67,9 @@ struct ButtonDrawState {
   bool focus = false;
 };
 
+// A push button, so that dialogs find it as their default button. The
+// caption's font colour is the palette's ButtonText; clicks arrive through
+// the usual clicked() signal.
 class TZorCardsButton : public QPushButton {
  public:
   explicit TZorCardsButton(QWidget* parent = nullptr);
@@ -106,13 +109,15 @@ class TZorCardsButton : public QPushButton {
   int Margin() const { return margin_; }
   void SetMargin(int margin);
 
+  // The mouse is over the button.
   bool MouseInPos() const { return mouseInPos_; }
 
   // The button as it is drawn now, transparent where the window shows through.
   QImage Picture() const;
 
-  // Raised after every drawing, and after the hover state changed.
+  // Raised after every drawing, with the button's rectangle and state.
   std::function<void(TZorCardsButton& sender, const QRect& rect, ButtonDrawState state)> OnDrawButton;
+  // Raised once the hover state has changed and the button is repainted.
   std::function<void(TZorCardsButton& sender)> OnMouseEnter;
   std::function<void(TZorCardsButton& sender)> OnMouseLeave;
 

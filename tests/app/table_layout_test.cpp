@@ -98,6 +98,29 @@ TEST_F(PaintTest, NamePlatesShrinkLongNames) {
   EXPECT_EQ(NamePlateTextSize("WWWWWWWWWWWWWWWWWWWW", scene), 14);
 }
 
+TEST_F(PaintTest, MoveClockTurnsRedBelowEight) {
+  const QRect rect(0, 0, 60, 60);
+  auto clock = [&](int seconds) {
+    QImage picture(60, 60, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    PaintMoveClock(picture, scene, rect, seconds);
+    return picture;
+  };
+  auto meanGreen = [](const QImage& picture) {
+    long sum = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) sum += qGreen(picture.pixel(x, y));
+    return sum / (picture.width() * picture.height());
+  };
+  // A yellow face has far more green than a red one.
+  EXPECT_GT(meanGreen(clock(8)), meanGreen(clock(7)) + 40) << "8 seconds: yellow; 7 seconds: red";
+  EXPECT_EQ(clock(-1), [] {
+    QImage empty(60, 60, QImage::Format_RGB32);
+    empty.fill(Qt::black);
+    return empty;
+  }()) << "-1 leaves the clock empty";
+}
+
 TEST_F(PaintTest, MarkingTwiceLeavesThePictureAsItWas) {
   DealState deal;
   test::SetHand(deal, 3, test::Cards({"2ч", "Дп", "1б", "7к"}));
