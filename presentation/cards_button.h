@@ -13,6 +13,8 @@
 #include <functional>
 #include <span>
 
+#include "presentation/button_body.h"
+
 namespace mt {
 
 enum TColorSB : int { DRed, DGreen, DBlue, DNavy, DYellow, DViolet, DOrang, DCards };
@@ -43,10 +45,6 @@ bool UsesBodyGradient(const ButtonGeometry& geometry, TColorSB scheme);
 
 // The classic body of an exact class (1-3), one red colour per pixel row
 // 0 ... classHeight - 2; green always equals blue.
-struct BodyRow {
-  int red;
-  int greenBlue;
-};
 std::span<const BodyRow> BodyGradient(int exactClass);
 
 // A red pixel in `scheme`, lightened by `light` per cent towards white (the

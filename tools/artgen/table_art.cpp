@@ -18,6 +18,7 @@
 #include <span>
 #include <vector>
 
+#include "presentation/button_body.h"
 #include "art_modules.h"
 
 namespace art {
@@ -145,51 +146,21 @@ QImage WithShadow(const QImage& art, QPointF offset, int blur, double opacity) {
 // one colour per row, so the ends are shaded from the same rows and join the
 // body without a seam.
 
-struct BodyRow {
-  int red;
-  int greenBlue;
-};
-
-constexpr std::array<BodyRow, 29> kBody29{{
-    {128, 0},   {17, 0},    {135, 91},  {232, 173}, {223, 163}, {215, 153}, {207, 145}, {200, 136},
-    {194, 127}, {188, 117}, {184, 108}, {180, 99},  {178, 89},  {176, 80},  {152, 36},  {136, 0},
-    {144, 0},   {153, 0},   {161, 0},   {170, 0},   {178, 0},   {187, 0},   {195, 0},   {204, 0},
-    {212, 0},   {221, 0},   {229, 0},   {238, 0},   {128, 0},
-}};
-
-constexpr std::array<BodyRow, 44> kBody44{{
-    {128, 0},   {11, 0},    {132, 93},  {239, 180}, {233, 175}, {227, 169}, {221, 162}, {215, 156}, {210, 150},
-    {206, 144}, {201, 139}, {196, 133}, {193, 127}, {189, 121}, {186, 115}, {183, 109}, {181, 103}, {178, 97},
-    {178, 91},  {176, 85},  {176, 79},  {175, 74},  {153, 34},  {136, 0},   {141, 0},   {147, 0},   {153, 0},
-    {158, 0},   {164, 0},   {170, 0},   {175, 0},   {181, 0},   {187, 0},   {192, 0},   {198, 0},   {204, 0},
-    {209, 0},   {215, 0},   {221, 0},   {227, 0},   {232, 0},   {238, 0},   {244, 0},   {128, 0},
-}};
-
-constexpr std::array<BodyRow, 59> kBody59{{
-    {128, 0},   {9, 0},     {131, 94},  {243, 183}, {237, 178}, {232, 174}, {228, 169}, {224, 165}, {219, 159},
-    {214, 156}, {210, 151}, {206, 147}, {202, 142}, {199, 138}, {196, 134}, {193, 129}, {190, 125}, {189, 120},
-    {185, 116}, {183, 111}, {181, 107}, {180, 102}, {177, 97},  {176, 93},  {175, 89},  {174, 84},  {173, 80},
-    {172, 75},  {172, 71},  {150, 33},  {132, 0},   {136, 0},   {140, 0},   {144, 0},   {148, 0},   {153, 0},
-    {157, 0},   {161, 0},   {165, 0},   {170, 0},   {174, 0},   {178, 0},   {182, 0},   {187, 0},   {191, 0},
-    {195, 0},   {200, 0},   {204, 0},   {208, 0},   {212, 0},   {217, 0},   {221, 0},   {225, 0},   {229, 0},
-    {234, 0},   {238, 0},   {242, 0},   {246, 0},   {128, 0},
-}};
-
 struct ButtonClass {
   const char* name;  // "R29": the picture height follows the digits
   int endWidth;
-  std::span<const BodyRow> body;
+  std::span<const mt::BodyRow> body;
 };
 
 const std::array<ButtonClass, 3> kButtonClasses{{
-    {"R29", 8, kBody29},
-    {"R44", 13, kBody44},
-    {"R59", 17, kBody59},
+    {"R29", 8, mt::kBody30},
+    {"R44", 13, mt::kBody45},
+    {"R59", 17, mt::kBody60},
 }};
 
 // A shorter table would be padded with zero rows; every body ends on its
 // dark bottom border.
-static_assert(kBody29.back().red == 128 && kBody44.back().red == 128 && kBody59.back().red == 128);
+static_assert(mt::kBody30.back().red == 128 && mt::kBody45.back().red == 128 && mt::kBody60.back().red == 128);
 
 constexpr int kMiddleWidth = 4;
 
@@ -197,13 +168,13 @@ constexpr int kMiddleWidth = 4;
 // darken towards the far side.
 struct ButtonLook {
   const char* prefix;
-  Rgba (*row)(std::span<const BodyRow> body, int y);
+  Rgba (*row)(std::span<const mt::BodyRow> body, int y);
   Rgba border;
   double endShade;  // darkening towards the far end, for a rounded body
 };
 
-Rgba ClassicRow(std::span<const BodyRow> body, int y) {
-  const BodyRow& row = body[static_cast<std::size_t>(y)];
+Rgba ClassicRow(std::span<const mt::BodyRow> body, int y) {
+  const mt::BodyRow& row = body[static_cast<std::size_t>(y)];
   return Opaque(row.red, row.greenBlue, row.greenBlue);
 }
 
@@ -211,7 +182,7 @@ Rgba ClassicRow(std::span<const BodyRow> body, int y) {
 // of the new look (which touches only reddish pixels) takes all of it.
 constexpr Rgba kFlatBorder = Opaque(164, 22, 22);
 
-Rgba FlatRow(std::span<const BodyRow> body, int y) {
+Rgba FlatRow(std::span<const mt::BodyRow> body, int y) {
   const int last = static_cast<int>(body.size()) - 1;
   if (y == 0 || y == last) return kFlatBorder;
   if (y == 1) return Opaque(250, 122, 112);
