@@ -18,6 +18,7 @@
 #include "platform/fonts.h"
 #include "presentation/cards_button.h"
 #include "presentation/cursors.h"
+#include "presentation/notice_window.h"
 #include "presentation/skin_and_voices.h"
 #include "util/balloon_hint.h"
 #include "util/sound.h"
@@ -61,9 +62,7 @@ QString ActionText(ActionCaption caption) {
 }  // namespace
 
 TForm1::TForm1(int windowSize, std::uint64_t seed)
-    : random_(SeedOf(seed)), pictures_([this](const QString& line) {
-        QMessageBox::information(this, QText(ProductTitle()), line);
-      }) {
+    : random_(SeedOf(seed)), pictures_([this](const QString& line) { ShowNotice(line, {}, {}, this); }) {
   setObjectName("Form1");
   handCursor_ = ProgramCursor(CursorKind::kHand);
   arrowCursor_ = ProgramCursor(CursorKind::kArrow);
