@@ -12,6 +12,7 @@
 #include "core/turn.h"
 #include "platform/fonts.h"
 #include "presentation/flights.h"
+#include "tools/match/match_play.h"
 #include "presentation/resource_library.h"
 #include "tests/support/card_text.h"
 #include "tests/support/deal_fixture.h"
@@ -179,6 +180,28 @@ TEST_F(WindowTest, CardsFlyAndLandWithoutLeavingTraces) {
   const QPoint slot1 = window.Layout().table.topLeft() + QPoint(d.SlotX[1] + 35, d.SlotY[1] + 47);
   EXPECT_EQ(shown.pixel(slot1), window.Table()->Picture().pixel(d.SlotX[1] + 35, d.SlotY[1] + 47))
       << "the captured card is gone from the screen";
+  SetFlightFrameDelayForTests(-1);
+}
+
+TEST_F(WindowTest, AWholeDealRunsOnTheTickWithFlightsAndPauses) {
+  // The computer's pause and the flights wait in local event loops while the
+  // tick keeps firing: the deal must still run to its end, move by move.
+  SetFlightFrameDelayForTests(0);
+  window.SetFlyCards(true);
+  window.SetComputerPause(20);
+  Match& m = window.Game();
+  QTest::mouseClick(window.Button7(), Qt::LeftButton);  // "To Begin"
+  for (int i = 0; i < 2000 && !m.deal.DealOver; ++i) {
+    if (m.deal.SeatToMove == 3 && !m.busy) PlayerTurn(m);
+    QTest::qWait(5);
+  }
+  EXPECT_TRUE(m.deal.DealOver);
+  EXPECT_EQ(m.deal.NextCard, kDeckSize + 1);
+  const int cards = m.deal.CapturedCards[1] + m.deal.CapturedCards[2] + m.deal.CapturedCards[3];
+  const int left = m.deal.HandCount[1] + m.deal.HandCount[2] + m.deal.HandCount[3];
+  int onTable = 0;
+  for (int slot = 1; slot <= kPlaySlot; ++slot) onTable += !m.deal.Table[slot].IsEmpty();
+  EXPECT_EQ(cards + left + onTable, kDeckSize);
   SetFlightFrameDelayForTests(-1);
 }
 
