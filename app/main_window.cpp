@@ -186,10 +186,23 @@ void TForm1::TableLaidOut() {
   RepaintPanels();
   RepaintTable();
   RepaintDeck();
+  PaintCounter();
+  ButtonsChanged();
+}
+
+void TForm1::PaintCounter() {
   QImage counter = BackgroundUnder(scene_, layout_.counter);
   PaintDealCounter(counter, scene_, layout_.counter, QText(msg::Game), match_.deal.DealsThisGame);
   counter_->SetPicture(counter);
-  ButtonsChanged();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    ApplyLanguage(*this, 1);
+    ButtonsChanged();
+    if (match_.deal.GameRunning) PaintCounter();
+  }
+  QWidget::changeEvent(event);
 }
 
 void TForm1::PaintPlate(int seat, const QString& text, char colour) {

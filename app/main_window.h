@@ -67,6 +67,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void ShowFrame(const QImage& frame, const QRect& dirty) override;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -75,6 +76,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void ApplyWindowSize(int setting);
   void PlaceControls();
   void PaintPlate(int seat, const QString& text, char colour);
+  void PaintCounter();
   void HandReleased(QPoint at, Qt::MouseButton button);
   void TableReleased(QPoint at, Qt::MouseButton button);
   int HandSlotAt(QPoint at) const;

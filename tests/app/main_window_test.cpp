@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "lang/apply_language.h"
 #include "core/turn.h"
 #include "platform/fonts.h"
 #include "presentation/flights.h"
@@ -203,6 +204,15 @@ TEST_F(WindowTest, AWholeDealRunsOnTheTickWithFlightsAndPauses) {
   for (int slot = 1; slot <= kPlaySlot; ++slot) onTable += !m.deal.Table[slot].IsEmpty();
   EXPECT_EQ(cards + left + onTable, kDeckSize);
   SetFlightFrameDelayForTests(-1);
+}
+
+TEST_F(WindowTest, SwitchingTheLanguageRelabelsTheTable) {
+  SetLanguage(RUS);
+  EXPECT_EQ(window.windowTitle(), QText(TextIn(word::ProductTitle, RUS)));
+  EXPECT_EQ(window.Button7()->text(), QText(TextIn(msg::ToBegin, RUS)));
+  EXPECT_EQ(window.Button8()->text(), QText(TextIn(msg::ExitToMenu, RUS)));
+  SetLanguage(ENG);
+  EXPECT_EQ(window.Button7()->text(), "To Begin");
 }
 
 TEST_F(WindowTest, AComputerMoveFromTheTimer) {
