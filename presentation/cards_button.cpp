@@ -212,20 +212,20 @@ void TZorCardsButton::enterEvent(QEnterEvent* event) {
   QPushButton::enterEvent(event);
   mouseInPos_ = true;
   update();
-  if (OnMouseEnter) OnMouseEnter(*this);
+  emit OnMouseEnter();
 }
 
 void TZorCardsButton::leaveEvent(QEvent* event) {
   QPushButton::leaveEvent(event);
   mouseInPos_ = false;
   update();
-  if (OnMouseLeave) OnMouseLeave(*this);
+  emit OnMouseLeave();
 }
 
 void TZorCardsButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, Picture());
-  if (OnDrawButton) OnDrawButton(*this, rect(), DrawState());
+  emit OnDrawButton(rect(), DrawState());
 }
 
 ButtonDrawState TZorCardsButton::DrawState() const { return {isDown(), !isEnabled(), hasFocus()}; }

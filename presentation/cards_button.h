@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
-#include <functional>
 #include <span>
 
 #include "presentation/button_body.h"
@@ -69,6 +68,17 @@ struct ButtonDrawState {
 // caption's font colour is the palette's ButtonText; clicks arrive through
 // the usual clicked() signal.
 class TZorCardsButton : public QPushButton {
+  Q_OBJECT
+  Q_PROPERTY(mt::TColorSB ColorSB READ ColorSB WRITE SetColorSB)
+  Q_PROPERTY(QColor ColorMouse READ ColorMouse WRITE SetColorMouse)
+  Q_PROPERTY(bool LightFont READ LightFont WRITE SetLightFont)
+  Q_PROPERTY(bool GrayDis READ GrayDis WRITE SetGrayDis)
+  Q_PROPERTY(mt::THeightSB HeightSB READ HeightSB WRITE SetHeightSB)
+  Q_PROPERTY(int KLightSB READ KLightSB WRITE SetKLightSB)
+  Q_PROPERTY(bool Kontur READ Kontur WRITE SetKontur)
+  Q_PROPERTY(bool Smooth READ Smooth WRITE SetSmooth)
+  Q_PROPERTY(bool Nata READ Nata WRITE SetNata)
+
  public:
   explicit TZorCardsButton(QWidget* parent = nullptr);
 
@@ -113,13 +123,14 @@ class TZorCardsButton : public QPushButton {
   // The button as it is drawn now, transparent where the window shows through.
   QImage Picture() const;
 
-  // Raised after every drawing, with the button's rectangle and state.
-  std::function<void(TZorCardsButton& sender, const QRect& rect, ButtonDrawState state)> OnDrawButton;
-  // Raised once the hover state has changed and the button is repainted.
-  std::function<void(TZorCardsButton& sender)> OnMouseEnter;
-  std::function<void(TZorCardsButton& sender)> OnMouseLeave;
-
   QSize sizeHint() const override;
+
+ signals:
+  // Raised after every drawing, with the button's rectangle and state.
+  void OnDrawButton(const QRect& rect, mt::ButtonDrawState state);
+  // Raised once the hover state has changed and the button is repainted.
+  void OnMouseEnter();
+  void OnMouseLeave();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

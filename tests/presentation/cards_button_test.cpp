@@ -343,11 +343,24 @@ TEST_F(CardsButtonTest, TheNewLookRaisesTheCaptionByOnePixel) {
   }
 }
 
+TEST(CardsButtonControl, PropertiesByName) {
+  TZorCardsButton button;
+  EXPECT_TRUE(button.setProperty("ColorSB", QVariant::fromValue(DCards)));
+  EXPECT_EQ(button.ColorSB(), DCards);
+  EXPECT_TRUE(button.setProperty("HeightSB", QVariant::fromValue(D45)));
+  EXPECT_EQ(button.height(), 45);
+  EXPECT_TRUE(button.setProperty("KLightSB", 30));
+  EXPECT_EQ(button.KLightSB(), 30);
+  EXPECT_TRUE(button.setProperty("Nata", true));
+  EXPECT_TRUE(button.Nata());
+  EXPECT_EQ(button.property("Kontur").toBool(), true);
+}
+
 TEST(CardsButtonControl, HoverIsKeptThenReported) {
   TZorCardsButton button;
   std::vector<std::pair<char, bool>> events;
-  button.OnMouseEnter = [&](TZorCardsButton& sender) { events.emplace_back('e', sender.MouseInPos()); };
-  button.OnMouseLeave = [&](TZorCardsButton& sender) { events.emplace_back('l', sender.MouseInPos()); };
+  QObject::connect(&button, &TZorCardsButton::OnMouseEnter, [&] { events.emplace_back('e', button.MouseInPos()); });
+  QObject::connect(&button, &TZorCardsButton::OnMouseLeave, [&] { events.emplace_back('l', button.MouseInPos()); });
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
   QApplication::sendEvent(&button, &enter);
   EXPECT_TRUE(button.MouseInPos());
@@ -362,10 +375,10 @@ TEST_F(CardsButtonTest, DrawingIsReportedWithRectangleAndState) {
   TZorCardsButton button;
   button.resize(90, 45);
   std::vector<std::pair<QRect, bool>> drawn;
-  button.OnDrawButton = [&](TZorCardsButton&, const QRect& rect, ButtonDrawState state) {
+  QObject::connect(&button, &TZorCardsButton::OnDrawButton, [&](const QRect& rect, ButtonDrawState state) {
     drawn.emplace_back(rect, state.selected);
     EXPECT_FALSE(state.disabled);
-  };
+  });
   const QImage shown = button.grab().toImage();
   button.setDown(true);
   button.grab();
