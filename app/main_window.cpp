@@ -104,9 +104,13 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
     return button;
   };
   auto* button7 = tableButton("Button7");
-  connect(button7, &QPushButton::clicked, this, [this] { PressAction(match_); });
+  connect(button7, &QPushButton::clicked, this, [this] {
+    Ripple(button7_, button7_->rect().center(), saluteButtons_);
+    PressAction(match_);
+  });
   auto* button8 = tableButton("Button8");
   connect(button8, &QPushButton::clicked, this, [this] {
+    Ripple(button8_, button8_->rect().center(), saluteButtons_);
     // Until the main menu exists, leaving the table starts the next game.
     if (PressScore(match_) == ScoreResult::ExitToMenu) {
       match_.player.dealsPlayed = match_.deal.DealNumber;
@@ -388,6 +392,11 @@ int TForm1::TableSlotAt(QPoint at) const {
   return SlotAt(match_.deal, at.x(), at.y(), {scale_.scale, pictures_.Cell().width, pictures_.Cell().height});
 }
 
+void TForm1::Ripple(QWidget* control, QPoint at, bool wanted) {
+  if (wanted) PlayTouchRipple(*this, control->mapTo(this, at));
+  EndFlight();
+}
+
 void TForm1::HandReleased(QPoint at, Qt::MouseButton button) {
   const int slot = HandSlotAt(at);
   if (!slot || !match_.deal.GameRunning) return;
@@ -395,6 +404,7 @@ void TForm1::HandReleased(QPoint at, Qt::MouseButton button) {
     SpeakCard(match_.deal.Hands[3][slot], false);
     return;
   }
+  if (CanClickHandCard(match_, slot)) Ripple(hands_[3], at, saluteCards_);
   ClickHandCard(match_, slot);
 }
 
@@ -404,6 +414,7 @@ void TForm1::TableReleased(QPoint at, Qt::MouseButton button) {
     SpeakCard(match_.deal.Table[slot], false);
     return;
   }
+  if (CanClickTableSlot(match_, slot)) Ripple(table_, at, saluteCards_);
   ClickTableSlot(match_, slot);
 }
 

@@ -42,6 +42,12 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void SetComputerPause(int milliseconds) { computerPause_ = milliseconds; }
   void SetSoundOn(bool on) { soundOn_ = on; }
   void SetFlyCards(bool on) { match_.options.FlyCards = on; }
+  // The ripple under the mouse on clicks of the buttons and of the cards
+  // (the "Salute" options; off until the options turn them on).
+  void SetClickEffects(bool buttons, bool cards) {
+    saluteButtons_ = buttons;
+    saluteCards_ = cards;
+  }
 
   // TableEffects
   void PrepareTable(bool continueGame) override;
@@ -85,6 +91,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   QPoint SlotCorner(int slot) const;
   QPoint HandCardCorner(int seat, int slot, int count) const;
   void EndFlight();
+  void Ripple(QWidget* control, QPoint at, bool wanted);
 
   DealRandom random_;
   Match match_;
@@ -108,6 +115,8 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   int computerPause_ = 2000;
   bool soundOn_ = true;
   bool handsFaceUp_ = false;
+  bool saluteButtons_ = false;
+  bool saluteCards_ = false;
 };
 
 }  // namespace mt

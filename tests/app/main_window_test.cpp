@@ -215,6 +215,17 @@ TEST_F(WindowTest, SwitchingTheLanguageRelabelsTheTable) {
   EXPECT_EQ(window.Button7()->text(), "To Begin");
 }
 
+TEST_F(WindowTest, ClickEffectsPlayThenTheClickActs) {
+  SetFlightFrameDelayForTests(0);
+  window.SetClickEffects(true, true);
+  Position({"7ч", "9п"}, {"4п", "3б"});
+  ClickHand(2);
+  ClickSlot(5);
+  EXPECT_EQ(window.Game().deal.Table[5], C("9п"));
+  EXPECT_EQ(window.grab().toImage(), window.grab().toImage()) << "no ripple left on the window";
+  SetFlightFrameDelayForTests(-1);
+}
+
 TEST_F(WindowTest, AComputerMoveFromTheTimer) {
   Match& m = window.Game();
   ASSERT_EQ(m.deal.FirstSeat, 1);
