@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -130,6 +131,15 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
     StartGame(QText(match_.player.name));
   });
 
+  memo_ = new PictureControl(this, "ImageMemo");
+  chatLine_ = new QLineEdit(this);
+  chatLine_->setObjectName("Edit1");
+  chatLine_->setMaxLength(15);
+  auto* send = new TZorCardsButton(this);
+  send->setObjectName("BitBtn1");
+  send->SetColorSB(DGreen);
+  sendButton_ = send;
+
   overlay_ = new FlightOverlay(this);
 
   timer1_.setInterval(200);
@@ -163,6 +173,9 @@ void TForm1::PlaceControls() {
   table_->setGeometry(layout_.table);
   deck_->setGeometry(layout_.deck);
   counter_->setGeometry(layout_.counter);
+  memo_->setGeometry(layout_.memo);
+  chatLine_->setGeometry(layout_.chatLine);
+  sendButton_->setGeometry(layout_.sendButton);
   button7_->setGeometry(layout_.button7);
   button8_->setGeometry(layout_.button8);
   for (QAbstractButton* button : {button7_, button8_})
@@ -177,6 +190,11 @@ void TForm1::StartGame(const QString& playerName) {
 
 void TForm1::PrepareTable(bool) {
   handsFaceUp_ = false;
+  // The chat box belongs to games with people on other machines.
+  const bool chat = match_.kind.NetGame || match_.kind.TourGame;
+  for (QWidget* part : {static_cast<QWidget*>(memo_), static_cast<QWidget*>(chatLine_),
+                        static_cast<QWidget*>(sendButton_)})
+    part->setVisible(chat);
   pictures_.PickBack(cardSettings_, QDate::currentDate());
   layout_ = LayoutTable(scale_, pictures_.Cell().height);
   PlaceControls();
@@ -191,6 +209,9 @@ void TForm1::TableLaidOut() {
   RepaintTable();
   RepaintDeck();
   PaintCounter();
+  QImage memo = BackgroundUnder(scene_, layout_.memo);
+  PaintMemoFrame(memo, scene_, layout_.memo);
+  memo_->SetPicture(memo);
   ButtonsChanged();
 }
 

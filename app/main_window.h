@@ -15,6 +15,7 @@
 #include "presentation/table_painter.h"
 
 class QAbstractButton;
+class QLineEdit;
 class QMenu;
 
 namespace mt {
@@ -36,6 +37,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   PictureControl* Hand(int seat) { return hands_[seat]; }
   PictureControl* Table() { return table_; }
   PictureControl* Plate(int seat) { return plates_[seat]; }
+  PictureControl* Memo() { return memo_; }
   QAbstractButton* Button7() { return button7_; }
   QAbstractButton* Button8() { return button8_; }
   // The computer's pause; tests set it to 0 so that nothing waits.
@@ -104,6 +106,10 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   PictureControl* table_ = nullptr;
   PictureControl* deck_ = nullptr;
   PictureControl* counter_ = nullptr;
+  // The chat box of network and tournament games: memo, line and send button.
+  PictureControl* memo_ = nullptr;
+  QLineEdit* chatLine_ = nullptr;
+  QAbstractButton* sendButton_ = nullptr;
   QAbstractButton* button7_ = nullptr;
   QAbstractButton* button8_ = nullptr;
   QMenu* popup_ = nullptr;

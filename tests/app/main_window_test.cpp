@@ -226,6 +226,17 @@ TEST_F(WindowTest, ClickEffectsPlayThenTheClickActs) {
   SetFlightFrameDelayForTests(-1);
 }
 
+TEST_F(WindowTest, TheChatBoxOnlyInGamesWithPeople) {
+  EXPECT_FALSE(window.Memo()->isVisible());
+  window.Game().kind.NetGame = true;
+  window.Game().kind.NetRole = 1;
+  window.PrepareTable(true);
+  EXPECT_TRUE(window.Memo()->isVisible());
+  EXPECT_EQ(window.Memo()->geometry(), window.Layout().memo);
+  EXPECT_TRUE(window.findChild<QWidget*>("Edit1")->isVisible());
+  EXPECT_TRUE(window.findChild<QWidget*>("BitBtn1")->isVisible());
+}
+
 TEST_F(WindowTest, AComputerMoveFromTheTimer) {
   Match& m = window.Game();
   ASSERT_EQ(m.deal.FirstSeat, 1);
