@@ -11,6 +11,7 @@
 #include "util/balloon_hint.h"
 #include "util/drawing.h"
 #include "util/sound.h"
+#include "tests/support/wav_file.h"
 
 namespace mt {
 namespace {
@@ -131,27 +132,13 @@ TEST_F(BalloonTest, PictureHintShowsTheFileWhenItExists) {
   EXPECT_EQ(balloon->width(), 64 + 16) << "no opening animation, the picture's size";
 }
 
+// A 16-bit mono sawtooth of the given length.
 QByteArray Tone(int milliseconds) {
   const int rate = 22050;
-  const int samples = rate * milliseconds / 1000;
-  QByteArray data;
-  auto le = [&](unsigned v, int width) {
-    for (int i = 0; i < width; ++i) data += static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  data += "RIFF";
-  le(36 + samples * 2, 4);
-  data += "WAVEfmt ";
-  le(16, 4);
-  le(1, 2);
-  le(1, 2);
-  le(rate, 4);
-  le(rate * 2, 4);
-  le(2, 2);
-  le(16, 2);
-  data += "data";
-  le(samples * 2, 4);
-  for (int i = 0; i < samples; ++i) le(static_cast<unsigned>(static_cast<short>((i % 50) * 200 - 5000)), 2);
-  return data;
+  std::string samples;
+  for (int i = 0; i < rate * milliseconds / 1000; ++i)
+    test::AppendLittleEndian(samples, static_cast<unsigned>(static_cast<short>((i % 50) * 200 - 5000)), 2);
+  return QByteArray::fromStdString(test::WavFile(1, rate, 16, samples));
 }
 
 TEST(Sound, FailsQuietlyAndNeverHangs) {

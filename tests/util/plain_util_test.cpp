@@ -6,6 +6,7 @@
 #include "util/parse_number.h"
 #include "util/remote_config.h"
 #include "util/wav.h"
+#include "tests/support/wav_file.h"
 
 namespace mt {
 namespace {
@@ -87,23 +88,7 @@ TEST(RemoteConfig, TopTenSwitches) {
 }
 
 std::string Wav(int channels, int rate, int bits, int dataBytes, int format = 1) {
-  auto le = [](std::string& s, unsigned v, int width) {
-    for (int i = 0; i < width; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  std::string w = "RIFF";
-  le(w, 36 + dataBytes, 4);
-  w += "WAVEfmt ";
-  le(w, 16, 4);
-  le(w, format, 2);
-  le(w, channels, 2);
-  le(w, rate, 4);
-  le(w, rate * channels * bits / 8, 4);
-  le(w, channels * bits / 8, 2);
-  le(w, bits, 2);
-  w += "data";
-  le(w, dataBytes, 4);
-  w += std::string(dataBytes, '\x10');
-  return w;
+  return test::WavFile(channels, rate, bits, std::string(dataBytes, '\x10'), format);
 }
 
 TEST(Wav, ReadsPcmAndRefusesTheRest) {
