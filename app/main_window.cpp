@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +30,7 @@ namespace mt {
 class FlightOverlay : public QWidget {
  public:
   explicit FlightOverlay(QWidget* parent) : QWidget(parent) {
+    setObjectName("FlightOverlay");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
@@ -63,12 +63,15 @@ QString ActionText(ActionCaption caption) {
 }  // namespace
 
 TForm1::TForm1(int windowSize, std::uint64_t seed)
-    : random_(SeedOf(seed)), pictures_([this](const QString& line) { ShowNotice(line, {}, {}, this); }) {
+    : random_(SeedOf(seed)),
+      pictures_([this](const QString& line) { ShowNotice(line, {}, {}, this); }),
+      timer1_([this] { Tick(match_); }) {
   setObjectName("Form1");
   handCursor_ = ProgramCursor(CursorKind::kHand);
   arrowCursor_ = ProgramCursor(CursorKind::kArrow);
   setWindowTitle(QText(ProductTitle()));
   match_.random = &random_;
+  match_.computer = &computer_;
   match_.effects = this;
 
   for (int seat = 1; seat <= kSeats; ++seat) {
@@ -80,13 +83,14 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   table_ = new PictureControl(this, "ImageStol");
   deck_ = new PictureControl(this, "ImageKoloda");
   counter_ = new PictureControl(this, "ImageKon");
-  hands_[3]->onRelease = [this](QPoint at, Qt::MouseButton button) { HandReleased(at, button); };
-  hands_[3]->onMove = [this](QPoint at) {
-    hands_[3]->setCursor(CanClickHandCard(match_, HandSlotAt(at)) ? handCursor_ : arrowCursor_);
+  PictureControl* playerHand = hands_[kPlayerSeat];
+  playerHand->onRelease = [this](QPoint at, Qt::MouseButton button) { HandReleased(at, button); };
+  playerHand->onMove = [this, playerHand](QPoint at) {
+    playerHand->setCursor(CanClickHandCard(match_, HandSlotAt(at)) ? handCursor_ : arrowCursor_);
   };
   table_->onRelease = [this](QPoint at, Qt::MouseButton button) { TableReleased(at, button); };
   table_->onMove = [this](QPoint at) {
-    table_->setCursor(CanClickTableSlot(match_, TableSlotAt(at)) ? handCursor_ : arrowCursor_);
+    table_->setCursor(CanClickTableSlot(match_, TableSlotAt(layout_.slotCells, at)) ? handCursor_ : arrowCursor_);
   };
 
   // The table's buttons in the first table design: red with white text,
@@ -142,8 +146,6 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
 
   overlay_ = new FlightOverlay(this);
 
-  timer1_.setInterval(200);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Tick(match_); });
   ApplyWindowSize(windowSize);
 }
 
@@ -160,7 +162,11 @@ void TForm1::ApplyWindowSize(int setting) {
   scene_.pictures = &pictures_;
   scene_.scale = scale_;
   scene_.smallWindow = setting == 1;
-  layout_ = LayoutTable(scale_, pictures_.Cell().height);
+  Relayout();
+}
+
+void TForm1::Relayout() {
+  layout_ = LayoutTable(scale_, pictures_.Cell(), SlotOffsetX(!pictures_.WideDeck(), scene_.smallWindow));
   PlaceControls();
 }
 
@@ -196,14 +202,13 @@ void TForm1::PrepareTable(bool) {
                         static_cast<QWidget*>(sendButton_)})
     part->setVisible(chat);
   pictures_.PickBack(cardSettings_, QDate::currentDate());
-  layout_ = LayoutTable(scale_, pictures_.Cell().height);
-  PlaceControls();
+  Relayout();
 }
 
 void TForm1::TableLaidOut() {
   for (int seat = 1; seat <= kSeats; ++seat) {
     RepaintHand(seat);
-    PaintPlate(seat, QText(match_.SeatNames[seat]), 'y');
+    PaintPlate(seat, QText(match_.SeatNames[seat]), PlateColour::Yellow);
   }
   RepaintPanels();
   RepaintTable();
@@ -230,7 +235,7 @@ void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void TForm1::PaintPlate(int seat, const QString& text, char colour) {
+void TForm1::PaintPlate(int seat, const QString& text, PlateColour colour) {
   QImage plate = BackgroundUnder(scene_, layout_.plates[seat]);
   PaintNamePlate(plate, scene_, layout_.plates[seat], text, colour);
   plates_[seat]->SetPicture(plate);
@@ -239,17 +244,18 @@ void TForm1::PaintPlate(int seat, const QString& text, char colour) {
 void TForm1::RepaintHand(int seat) {
   QImage hand = BackgroundUnder(scene_, layout_.hands[seat]);
   PaintHand(hand, scene_, layout_.hands[seat], match_.deal, seat, handsFaceUp_);
-  if (seat == 3 && match_.deal.ChosenHandCard) MarkHandCard(hand, scene_, match_.deal, match_.deal.ChosenHandCard);
+  if (seat == kPlayerSeat && match_.deal.ChosenHandCard)
+    MarkHandCard(hand, scene_, match_.deal, match_.deal.ChosenHandCard);
   hands_[seat]->SetPicture(hand);
 }
 
 void TForm1::RepaintTable() {
   QImage table = BackgroundUnder(scene_, layout_.table);
-  PaintTable(table, scene_, match_.deal);
+  PaintTable(table, scene_, layout_.slotCells, match_.deal);
   // The marks follow the selection: a repaint keeps them.
   for (int slot = 1; slot <= kPlaySlot; ++slot)
     if (match_.deal.Selection.Has(slot) && !match_.deal.Table[slot].IsEmpty())
-      mt::MarkSlot(table, scene_, slot, match_.deal);
+      mt::MarkSlot(table, scene_, layout_.slotCells[slot]);
   table_->SetPicture(table);
 }
 
@@ -291,12 +297,7 @@ void TForm1::MarkSlot(int, bool) { RepaintTable(); }
 
 void TForm1::PlaySound(std::string_view name, bool wait) { PlaySoundResource(QText(name), wait, soundOn_); }
 
-void TForm1::Wait(int) {
-  if (computerPause_ <= 0) return;
-  QEventLoop loop;
-  QTimer::singleShot(computerPause_, &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
+void TForm1::Wait(int milliseconds) { ProgramClock().Wait(milliseconds); }
 
 void TForm1::ButtonsChanged() {
   const DealButtons& b = match_.buttons;
@@ -308,9 +309,9 @@ void TForm1::ButtonsChanged() {
 
 void TForm1::SetTickRunning(bool running) {
   if (running)
-    timer1_.start();
+    timer1_.Start(kDealTickMs);
   else
-    timer1_.stop();
+    timer1_.Stop();
 }
 
 void TForm1::CloseHint() { CloseBalloonHint(); }
@@ -318,13 +319,10 @@ void TForm1::CloseHint() { CloseBalloonHint(); }
 void TForm1::ShowNoMove(int seat) {
   handsFaceUp_ = true;
   for (int s = 1; s <= kSeats; ++s) RepaintHand(s);
-  PaintPlate(seat, QText(msg::NoMove), 'r');
+  PaintPlate(seat, QText(msg::NoMove), PlateColour::Red);
 }
 
-QPoint TForm1::SlotCorner(int slot) const {
-  return layout_.table.topLeft() +
-         QPoint(Scaled(scale_, match_.deal.SlotX[slot]), Scaled(scale_, match_.deal.SlotY[slot]));
-}
+QPoint TForm1::SlotCorner(int slot) const { return layout_.table.topLeft() + layout_.slotCells[slot].topLeft(); }
 
 QPoint TForm1::HandCardCorner(int seat, int slot, int count) const {
   const auto x = SpreadCards(layout_.hands[seat].width(), count, pictures_.Cell().width);
@@ -365,13 +363,12 @@ void TForm1::FlyToHand(int seat, int handSlot) {
   EndFlight();
 }
 
-void TForm1::FlyToTable(int seat, int handSlot, int tableSlot, Card card) {
-  // From the played card's place in the player's hand (as it was before the
-  // card left it), from the middle of an opponent's hand.
-  const int count = match_.deal.HandCount[seat] + 1;
-  const QPoint from = seat == 3 ? HandCardCorner(3, handSlot, count)
-                                : layout_.hands[seat].center() -
-                                      QPoint(pictures_.Cell().width / 2, pictures_.Cell().height / 2);
+void TForm1::FlyToTable(int seat, HandPlace place, int tableSlot, Card card) {
+  // From the played card's place in the player's hand, from the middle of an
+  // opponent's hand.
+  const QPoint from = seat == kPlayerSeat ? HandCardCorner(seat, place.slot, place.count)
+                                          : layout_.hands[seat].center() -
+                                                QPoint(pictures_.Cell().width / 2, pictures_.Cell().height / 2);
   QImage face(pictures_.Cell().width, pictures_.Cell().height, QImage::Format_ARGB32_Premultiplied);
   face.fill(Qt::transparent);
   {
@@ -398,19 +395,16 @@ void TForm1::FlyOff(int seat, const TakenCards& cards) {
   }
   const int cellW = pictures_.Cell().width, cellH = pictures_.Cell().height;
   // Up beyond the top edge over the seat's hand, or down beyond the bottom edge for the player.
-  const QPoint to = seat == 3 ? QPoint(width() / 2 - cellW / 2, height() + 2)
+  const QPoint to = seat == kPlayerSeat ? QPoint(width() / 2 - cellW / 2, height() + 2)
                               : QPoint(layout_.hands[seat].center().x() - cellW / 2, -cellH - 2);
   FlyCardGroup(*this, from, to, faces, flightSpeed_);
   EndFlight();
 }
 
 int TForm1::HandSlotAt(QPoint at) const {
-  const auto handX = SpreadCards(layout_.hands[3].width(), match_.deal.HandCount[3], pictures_.Cell().width);
-  return HandCardAt(handX, match_.deal.HandCount[3], pictures_.Cell().width, at.x());
-}
-
-int TForm1::TableSlotAt(QPoint at) const {
-  return SlotAt(match_.deal, at.x(), at.y(), {scale_.scale, pictures_.Cell().width, pictures_.Cell().height});
+  const int count = match_.deal.HandCount[kPlayerSeat];
+  const auto handX = SpreadCards(layout_.hands[kPlayerSeat].width(), count, pictures_.Cell().width);
+  return HandCardAt(handX, count, pictures_.Cell().width, at.x());
 }
 
 void TForm1::Ripple(QWidget* control, QPoint at, bool wanted) {
@@ -422,15 +416,15 @@ void TForm1::HandReleased(QPoint at, Qt::MouseButton button) {
   const int slot = HandSlotAt(at);
   if (!slot || !match_.deal.GameRunning) return;
   if (button == Qt::RightButton) {
-    SpeakCard(match_.deal.Hands[3][slot], false);
+    SpeakCard(match_.deal.Hands[kPlayerSeat][slot], false);
     return;
   }
-  if (CanClickHandCard(match_, slot)) Ripple(hands_[3], at, saluteCards_);
+  if (CanClickHandCard(match_, slot)) Ripple(hands_[kPlayerSeat], at, saluteCards_);
   ClickHandCard(match_, slot);
 }
 
 void TForm1::TableReleased(QPoint at, Qt::MouseButton button) {
-  const int slot = TableSlotAt(at);
+  const int slot = TableSlotAt(layout_.slotCells, at);
   if (button == Qt::RightButton && slot && !match_.deal.Table[slot].IsEmpty()) {
     SpeakCard(match_.deal.Table[slot], false);
     return;
@@ -452,7 +446,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
       return;
     }
   }
-  timer1_.stop();
+  timer1_.Stop();
   event->accept();
 }
 
@@ -465,7 +459,7 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-  if (childAt(event->pos()) == hands_[3] || childAt(event->pos()) == table_) return;
+  if (childAt(event->pos()) == hands_[kPlayerSeat] || childAt(event->pos()) == table_) return;
   popup_->popup(event->globalPos());
 }
 

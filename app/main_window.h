@@ -4,12 +4,13 @@
 
 #include <QCursor>
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 
 #include "app/picture_control.h"
 #include "core/match.h"
+#include "opponents/greedy_computer.h"
+#include "platform/clock.h"
 #include "presentation/card_pictures.h"
 #include "presentation/flights.h"
 #include "presentation/table_painter.h"
@@ -21,6 +22,9 @@ class QMenu;
 namespace mt {
 
 class FlightOverlay;
+
+// The game tick during a deal.
+inline constexpr int kDealTickMs = 200;
 
 class TForm1 : public QWidget, public TableEffects, public FlightSurface {
  public:
@@ -40,8 +44,6 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   PictureControl* Memo() { return memo_; }
   QAbstractButton* Button7() { return button7_; }
   QAbstractButton* Button8() { return button8_; }
-  // The computer's pause; tests set it to 0 so that nothing waits.
-  void SetComputerPause(int milliseconds) { computerPause_ = milliseconds; }
   void SetSoundOn(bool on) { soundOn_ = on; }
   void SetFlyCards(bool on) { match_.options.FlyCards = on; }
   // The ripple under the mouse on clicks of the buttons and of the cards
@@ -67,7 +69,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void CloseHint() override;
   void ShowNoMove(int seat) override;
   void FlyToHand(int seat, int handSlot) override;
-  void FlyToTable(int seat, int handSlot, int tableSlot, Card card) override;
+  void FlyToTable(int seat, HandPlace from, int tableSlot, Card card) override;
   void FlyOff(int seat, const TakenCards& cards) override;
 
   // FlightSurface: a flight draws over every picture of the window.
@@ -82,13 +84,13 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
 
  private:
   void ApplyWindowSize(int setting);
+  void Relayout();
   void PlaceControls();
-  void PaintPlate(int seat, const QString& text, char colour);
+  void PaintPlate(int seat, const QString& text, PlateColour colour);
   void PaintCounter();
   void HandReleased(QPoint at, Qt::MouseButton button);
   void TableReleased(QPoint at, Qt::MouseButton button);
   int HandSlotAt(QPoint at) const;
-  int TableSlotAt(QPoint at) const;
   bool ConfirmLeaving(const QString& question);
   QPoint SlotCorner(int slot) const;
   QPoint HandCardCorner(int seat, int slot, int count) const;
@@ -96,6 +98,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void Ripple(QWidget* control, QPoint at, bool wanted);
 
   DealRandom random_;
+  GreedyComputer computer_;
   Match match_;
   CardSettings cardSettings_;
   CardPictures pictures_;
@@ -115,10 +118,10 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   QMenu* popup_ = nullptr;
   FlightOverlay* overlay_ = nullptr;
   int flightSpeed_ = kDefaultFlightSpeed;
-  QTimer timer1_;
+  // The game tick, on the program's clock.
+  ClockTimer timer1_;
   // Where a click would act, the pointing hand; the arrow elsewhere.
   QCursor handCursor_, arrowCursor_;
-  int computerPause_ = 2000;
   bool soundOn_ = true;
   bool handsFaceUp_ = false;
   bool saluteButtons_ = false;

@@ -54,7 +54,7 @@ void PaintTableNineCardsBaseline(benchmark::State& state) {
     QPainter p(&table);
     p.drawImage(-rect.topLeft(), w.Pictures().Background());
     for (int slot = 1; slot <= mt::kPlaySlot; ++slot) {
-      const int x = d.SlotX[slot] * 2, y = d.SlotY[slot] * 2;
+      const int x = w.Layout().slotCells[slot].x(), y = w.Layout().slotCells[slot].y();
       p.drawImage(QRect(x - 22, y - 20, 146 + 42, 198 + 40), mt::ProgramPicture(slot == 9 ? "LightR" : "LightY"));
       w.Pictures().DrawCard(p, x, y, d.Table[slot]);
     }

@@ -1,5 +1,7 @@
 #include "core/capture.h"
 
+#include <bitset>
+
 namespace mt {
 
 double CaptureWorth(int cards, int clubs, bool twoOfClubs, bool tenOfDiamonds) {
@@ -62,6 +64,40 @@ CaptureSet SelectionCaptureSet(const DealState& deal) {
     set.values[slot + 1] = deal.TableValue[slot];
   }
   return set;
+}
+
+unsigned CapturableHandSlots(const DealState& deal, int seat) {
+  // Bit v: some non-empty set of table cards adds up to v. Values are bytes,
+  // so eight of them never pass 8 x 255.
+  std::bitset<kTableSlots * 255 + 1> sums;
+  bool tableHasCards = false;
+  for (int slot = 1; slot <= kTableSlots; ++slot) {
+    if (deal.Table[slot].IsEmpty()) continue;
+    const int value = deal.TableValue[slot];
+    sums |= sums << value;
+    sums.set(value);
+    tableHasCards = true;
+  }
+  if (!tableHasCards) return 0;
+
+  unsigned capturable = 0;
+  for (int handSlot = 1; handSlot <= kHandSlots; ++handSlot) {
+    const Card card = deal.Hands[seat][handSlot];
+    if (card.IsEmpty()) continue;
+    const int value = deal.HandValue[seat][handSlot];
+    bool legal;
+    if (!deal.FiguresHavePoints && card.denom == kJack) {
+      legal = true;
+    } else if (!deal.FiguresHavePoints && (card.denom == kQueen || card.denom == kKing)) {
+      legal = false;
+      for (int slot = 1; slot <= kTableSlots; ++slot)
+        legal = legal || (deal.Table[slot].denom == card.denom && deal.TableValue[slot] == value);
+    } else {
+      legal = sums.test(static_cast<std::size_t>(value));
+    }
+    if (legal) capturable |= 1u << handSlot;
+  }
+  return capturable;
 }
 
 }  // namespace mt

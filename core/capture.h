@@ -29,4 +29,11 @@ double EvaluateCapture(const CaptureSet& set, bool figuresHavePoints);
 // The capture under way: slot 9's card against the selected slots 1-8.
 CaptureSet SelectionCaptureSet(const DealState& deal);
 
+// The seat's hand slots whose card has at least one legal capture against
+// table slots 1-8 (bit h for hand slot h).
+unsigned CapturableHandSlots(const DealState& deal, int seat);
+inline bool CanCapture(const DealState& deal, int seat, int handSlot) {
+  return CapturableHandSlots(deal, seat) >> handSlot & 1u;
+}
+
 }  // namespace mt

@@ -1,7 +1,5 @@
 #include "core/deal_state.h"
 
-#include "core/rnd.h"
-
 namespace mt {
 
 int FirstFreeSlot(const DealState& deal) {
@@ -44,17 +42,6 @@ void ClearTable(DealState& deal) {
     deal.TableValue[slot] = kNoValue;
   }
   deal.Selection.Clear();
-}
-
-int SlotAt(const DealState& deal, int x, int y, const SlotGeometry& geometry) {
-  for (int slot = kPlaySlot; slot >= 1; --slot) {
-    const int left = Rnd(deal.SlotX[slot] * geometry.scale);
-    const int top = Rnd(deal.SlotY[slot] * geometry.scale);
-    if (x >= left && x <= left + geometry.cardWidth && y >= top &&
-        y <= top + geometry.cardHeight)
-      return slot;
-  }
-  return 0;
 }
 
 }  // namespace mt

@@ -7,19 +7,30 @@
 #include <cstdint>
 
 #include "core/card.h"
+#include "core/indexed_array.h"
 
 namespace mt {
 
 inline constexpr int kSeats = 3;
 inline constexpr int kSeatRows = 4;
+// The player at this machine always sits at the bottom of the table.
+inline constexpr int kPlayerSeat = 3;
 inline constexpr int kHandSlots = 4;
 inline constexpr int kTableSlots = 8;
 inline constexpr int kPlaySlot = 9;
 inline constexpr std::uint8_t kNoValue = 99;  // values of an empty hand slot
 inline constexpr int kDealFinished = 5;       // SeatToMove once the deal is over
 
-// Per-seat numbers, index 1-3 (4 for the hidden seat).
-using SeatPoints = std::array<int, kSeatRows + 1>;
+// Per-seat arrays, seats 1-3 and the hidden fourth.
+template <typename T>
+using PerSeat = IndexedArray<T, 1, kSeatRows>;
+using SeatPoints = PerSeat<int>;
+template <typename T>
+using PerHandSlot = IndexedArray<T, 1, kHandSlots>;
+template <typename T>
+using PerTableSlot = IndexedArray<T, 1, kPlaySlot>;  // table slots 1-8 and the play slot
+template <typename T>
+using PerDeckPosition = IndexedArray<T, 1, kDeckSize>;
 
 // A set of table slot numbers 1-9.
 class SlotSet {
@@ -34,7 +45,7 @@ class SlotSet {
   unsigned TableMask() const { return bits_ >> 1 & 0xFFu; }
   static SlotSet FromTableMask(unsigned mask) {
     SlotSet s;
-    s.bits_ = (mask & 0xFFu) << 1;
+    s.bits_ = static_cast<std::uint16_t>((mask & 0xFFu) << 1);
     return s;
   }
   bool operator==(const SlotSet&) const = default;
@@ -43,51 +54,62 @@ class SlotSet {
   std::uint16_t bits_ = 0;
 };
 
+enum class DealPhase : std::uint8_t {
+  None = 0,            // no deal laid out yet
+  WaitsForBegin = 1,   // laid out, waiting for "To Begin"
+  Playing = 2,         // play is running
+};
+
+// What the seat panels show.
+enum class PanelContent : std::uint8_t {
+  GameTotals = 1,    // each seat's points over the game
+  DealCaptures = 2,  // cards:clubs:special cards captured in this deal
+};
+
 struct DealState {
-  std::array<Card, kDeckSize + 1> Deck{};
-  std::array<std::uint8_t, kDeckSize + 1> DeckOrder{};
-  std::array<std::uint8_t, kDeckSize + 1> DeckValue{};
+  PerDeckPosition<Card> Deck{};
+  PerDeckPosition<std::uint8_t> DeckOrder{};
+  PerDeckPosition<std::uint8_t> DeckValue{};
   int NextCard = 1;
   int DeckLeft = 0;
 
-  std::array<std::array<Card, kHandSlots + 1>, kSeatRows + 1> Hands{};
-  std::array<std::array<std::uint8_t, kHandSlots + 1>, kSeatRows + 1> HandOrder{};
-  std::array<std::array<std::uint8_t, kHandSlots + 1>, kSeatRows + 1> HandValue{};
-  std::array<int, kSeatRows + 1> HandCount{};
+  PerSeat<PerHandSlot<Card>> Hands{};
+  PerSeat<PerHandSlot<std::uint8_t>> HandOrder{};
+  PerSeat<PerHandSlot<std::uint8_t>> HandValue{};
+  PerSeat<int> HandCount{};
 
-  std::array<Card, kPlaySlot + 1> Table{};
-  std::array<std::uint8_t, kPlaySlot + 1> TableOrder{};
-  std::array<std::uint8_t, kPlaySlot + 1> TableValue{};
+  PerTableSlot<Card> Table{};
+  PerTableSlot<std::uint8_t> TableOrder{};
+  PerTableSlot<std::uint8_t> TableValue{};
   SlotSet Selection;
 
-  std::array<int, kSeatRows + 1> CapturedCards{};
-  std::array<int, kSeatRows + 1> CapturedClubs{};
-  std::array<int, kSeatRows + 1> CapturedSpecials{};
+  PerSeat<int> CapturedCards{};
+  PerSeat<int> CapturedClubs{};
+  PerSeat<int> CapturedSpecials{};
   int LastCapturer = 0;
 
   int SeatToMove = 0;
   int FirstSeat = 0;
-  int Phase = 0;  // 1 waits for "To Begin", 2 play is running
+  DealPhase Phase = DealPhase::None;
   bool GameRunning = false;
   bool DealOver = false;
   int ChosenHandCard = 0;
-  bool ChosenCanCapture = false;
-  int PanelMode = 1;  // 1 game totals, 2 this deal's captures
+  PanelContent PanelMode = PanelContent::GameTotals;
 
-  std::array<std::int32_t, kSeatRows + 1> SeatTotals{};
+  PerSeat<std::int32_t> SeatTotals{};
   std::int32_t Balance = 0;
   std::int32_t ScoreBase = 0;
   std::int32_t Score = 0;
   std::int32_t DealNumber = 0;
   int DealsThisGame = 0;
 
-  std::array<std::int32_t, kPlaySlot + 1> SlotX{};
-  std::array<std::int32_t, kPlaySlot + 1> SlotY{};
-
   // The rule the deck was dealt under. Switching the option during a deal
   // changes nothing until the next shuffle.
   bool FiguresHavePoints = false;
 };
+
+inline bool IsSeat(int seat) { return seat >= 1 && seat <= kSeats; }
+inline bool IsTableSlot(int slot) { return slot >= 1 && slot <= kTableSlots; }
 
 // True when one of table slots 1-8 is free; the play slot does not count.
 bool HasFreeSlot(const DealState& deal);
@@ -99,14 +121,5 @@ bool AllHandsEmpty(const DealState& deal);
 // Empties a hand: every slot "##" with values 99, count 0.
 void ClearHand(DealState& deal, int seat);
 void ClearTable(DealState& deal);
-
-// Where a table slot's card cell lies on the table picture, in pixels.
-struct SlotGeometry {
-  double scale = 1.0;  // the window's Scale
-  int cardWidth = 69;
-  int cardHeight = 94;
-};
-// The slot whose card cell contains the point (highest slot on overlap), or 0.
-int SlotAt(const DealState& deal, int x, int y, const SlotGeometry& geometry);
 
 }  // namespace mt

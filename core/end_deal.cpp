@@ -51,12 +51,13 @@ void EndDeal(Match& match, int seat, bool noMove) {
 
   const SeatPoints points = DealPoints(deal);
   for (int s = 1; s <= kSeats; ++s) deal.SeatTotals[s] += points[s];
-  deal.Balance = 2 * deal.SeatTotals[3] - deal.SeatTotals[1] - deal.SeatTotals[2];
+  deal.Balance = 2 * deal.SeatTotals[kPlayerSeat] - deal.SeatTotals[1] - deal.SeatTotals[2];
   deal.Score = deal.ScoreBase + deal.Balance;
   fx.RepaintPanels();
 
-  const std::string_view verdict = points[3] >= 2   ? sound::kDealWon
-                                   : points[3] == 1 ? sound::kDealDrawn
+  const int playerPoints = points[kPlayerSeat];
+  const std::string_view verdict = playerPoints >= 2   ? sound::kDealWon
+                                   : playerPoints == 1 ? sound::kDealDrawn
                                                     : sound::kDealLost;
   fx.PlaySound(verdict, false);
   deal.SeatToMove = kDealFinished;

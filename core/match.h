@@ -3,27 +3,33 @@
 // (the kind of game, the rule options, the buttons of a deal, the seat names
 // and the player's standing), and the effects that show it.
 
-#include <array>
 #include <string>
 
 #include "core/deal_random.h"
 #include "core/deal_state.h"
+#include "core/seats.h"
 #include "core/table_effects.h"
 
 namespace mt {
 
-// Who plays the seats. A local game has all flags off.
+// This machine's part in a network game: the host is participant 1, the
+// clients participants 2 and 3.
+enum class NetRole : std::uint8_t { None = 0, Host = 1, SecondParticipant = 2, ThirdParticipant = 3 };
+
+// The kind of game on the table. A local game has all flags off.
 struct GameKind {
   bool NetGame = false;
-  int NetRole = 0;          // network participant: 1 host, 2 and 3 clients
+  NetRole Role = NetRole::None;
   int LastClientIndex = 0;  // host: 0 with one client, 1 with two
   bool TourGame = false;
   int TourSeat = 0;          // seat at an online-tournament table, 1-3
   bool ClubAccountGame = false;
 
   bool IsLocal() const { return !NetGame && !TourGame; }
-  bool IsHost() const { return NetGame && NetRole == 1; }
-  bool IsClient() const { return NetGame && NetRole >= 2; }
+  bool IsHost() const { return NetGame && Role == NetRole::Host; }
+  bool IsClient() const { return NetGame && static_cast<int>(Role) >= 2; }
+  // Every seat but this machine's own is a person elsewhere.
+  bool HasTwoClients() const { return LastClientIndex >= 1 || Role == NetRole::ThirdParticipant; }
 };
 
 // This machine's participant number, which maps global deal positions to
@@ -31,6 +37,9 @@ struct GameKind {
 int OwnParticipant(const GameKind& kind);
 // Global position g (1-3) as a local seat: ((g - own) mod 3) + 1.
 int LocalSeatOf(int globalPosition, int ownParticipant);
+
+// Who plays each seat in a kind of game.
+PerSeat<SeatControl> SeatControlsOf(const GameKind& kind);
 
 struct RuleOptions {
   bool FiguresHavePoints = false;
@@ -66,13 +75,12 @@ struct Match {
   RuleOptions options;
   DealButtons buttons;
   PlayerStanding player;
-  std::array<std::string, kSeatRows + 1> SeatNames;
-  // Slot positions of the table layout in design units, and the narrow-deck
-  // offset added to every x at deal start.
-  std::array<int, kPlaySlot + 1> layoutSlotX{0, 20, 109, 287, 376, 20, 109, 287, 376, 198};
-  std::array<int, kPlaySlot + 1> layoutSlotY{0, 9, 9, 9, 9, 116, 116, 116, 116, 65};
-  int layoutOffsetX = 0;
+  PerSeat<std::string> SeatNames;
+  // Set when a game starts, from the kind of game and `computer`.
+  PerSeat<SeatController> seats;
 
+  // Plays this machine's computer seats; a game with computer seats needs one.
+  ComputerPlayer* computer = nullptr;
   DealRandom* random = nullptr;
   TableEffects* effects = nullptr;
 
@@ -83,6 +91,10 @@ struct Match {
   bool busy = false;
 
   TableEffects& fx() const;
+  SeatControl ControlOf(int seat) const { return seats[seat].control; }
 };
+
+// Gives every seat its controller for the game that starts.
+void AssignSeats(Match& match);
 
 }  // namespace mt

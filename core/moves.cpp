@@ -5,29 +5,14 @@
 namespace mt {
 namespace {
 
-bool TwoClients(const GameKind& kind) { return kind.LastClientIndex >= 1 || kind.NetRole == 3; }
-
 void UpdateTakeButton(Match& match) {
-  if (match.deal.SeatToMove != 3) return;
+  if (match.deal.SeatToMove != kPlayerSeat) return;
   match.buttons.actionEnabled =
       EvaluateCapture(SelectionCaptureSet(match.deal), match.deal.FiguresHavePoints) > 0.0;
   match.fx().ButtonsChanged();
 }
 
 }  // namespace
-
-bool IsComputerSeat(const GameKind& kind, int seat) {
-  if (seat == 1) return kind.IsLocal();
-  if (seat == 2) return kind.IsLocal() || (kind.IsHost() && kind.LastClientIndex == 0);
-  return false;
-}
-
-bool CaptureBuiltByClicks(const GameKind& kind, int seat) {
-  if (seat == 3 || kind.TourGame) return true;
-  if (!kind.NetGame) return false;
-  if (kind.IsHost()) return !IsComputerSeat(kind, seat);
-  return TwoClients(kind) || seat == LocalSeatOf(3, kind.NetRole);  // the host's own seat
-}
 
 void PlayCard(Match& match, int seat, int handSlot, int tableSlot, bool announce) {
   DealState& deal = match.deal;
@@ -36,6 +21,7 @@ void PlayCard(Match& match, int seat, int handSlot, int tableSlot, bool announce
     fx.SendMove({MoveRecord::Kind::Put, handSlot, tableSlot});
 
   const Card card = deal.Hands[seat][handSlot];
+  const HandPlace from{handSlot, deal.HandCount[seat]};
   deal.Table[tableSlot] = card;
   deal.TableOrder[tableSlot] = deal.HandOrder[seat][handSlot];
   deal.TableValue[tableSlot] = deal.HandValue[seat][handSlot];
@@ -53,7 +39,7 @@ void PlayCard(Match& match, int seat, int handSlot, int tableSlot, bool announce
   deal.ChosenHandCard = 0;
 
   fx.RepaintHand(seat);
-  if (match.options.FlyCards) fx.FlyToTable(seat, handSlot, tableSlot, card);
+  if (match.options.FlyCards) fx.FlyToTable(seat, from, tableSlot, card);
   fx.RepaintTable();
   fx.PlaySound(sound::kCard, true);
   if (tableSlot != kPlaySlot) {
@@ -61,7 +47,7 @@ void PlayCard(Match& match, int seat, int handSlot, int tableSlot, bool announce
     fx.RepaintPanels();
   }
   deal.Selection.Clear();
-  if (tableSlot == kPlaySlot && CaptureBuiltByClicks(match.kind, seat)) {
+  if (tableSlot == kPlaySlot && CaptureBuiltByClicks(match.ControlOf(seat))) {
     deal.Selection.Add(kPlaySlot);
     fx.MarkSlot(kPlaySlot, true);
   }

@@ -14,7 +14,10 @@ bool OpensWithToBegin(const Match& match) {
   const GameKind& kind = match.kind;
   const int first = match.deal.FirstSeat;
   if (kind.TourGame) return kind.TourSeat == 1;
-  if (kind.NetGame) return first == 3 || (kind.IsHost() && kind.LastClientIndex == 0 && first == 2);
+  // The seat that opens says "To Begin" where it is played: here, or by the
+  // host's computer.
+  const SeatControl opener = match.ControlOf(first);
+  if (kind.NetGame) return opener == SeatControl::Player || opener == SeatControl::Computer;
   return true;
 }
 
@@ -30,6 +33,7 @@ void StartDeal(Match& match, bool continueGame) {
   fx.PrepareTable(continueGame);
 
   if (!continueGame) {
+    AssignSeats(match);
     for (int seat = 1; seat <= kSeats; ++seat) deal.SeatTotals[seat] = 0;
     deal.DealsThisGame = 0;
     deal.Balance = 0;
@@ -48,10 +52,10 @@ void StartDeal(Match& match, bool continueGame) {
   }
 
   if (kind.IsLocal()) {
-    kind.NetRole = 0;
+    kind.Role = NetRole::None;
     match.SeatNames[1] = "PC";
     match.SeatNames[2] = "PC";
-    match.SeatNames[3] = WithoutTrailingBlanks(match.player.name);
+    match.SeatNames[kPlayerSeat] = WithoutTrailingBlanks(match.player.name);
   }
 
   const bool deals = kind.IsLocal() || kind.IsHost();
@@ -66,8 +70,7 @@ void StartDeal(Match& match, bool continueGame) {
   }
 
   deal.ChosenHandCard = 0;
-  deal.ChosenCanCapture = false;
-  deal.PanelMode = 1;
+  deal.PanelMode = PanelContent::GameTotals;
   for (int seat = 1; seat <= kSeats; ++seat) {
     deal.CapturedCards[seat] = 0;
     deal.CapturedClubs[seat] = 0;
@@ -86,14 +89,10 @@ void StartDeal(Match& match, bool continueGame) {
   }
   deal.NextCard = 17;
   deal.DealOver = false;
-  for (int slot = 1; slot <= kPlaySlot; ++slot) {
-    deal.SlotX[slot] = match.layoutSlotX[slot] + match.layoutOffsetX;
-    deal.SlotY[slot] = match.layoutSlotY[slot];
-  }
 
   deal.FirstSeat = FirstSeatOfDeal(deal, kind);
   deal.SeatToMove = deal.FirstSeat;
-  deal.Phase = 1;
+  deal.Phase = DealPhase::WaitsForBegin;
   deal.GameRunning = true;
 
   match.buttons = DealButtons{ActionCaption::ToBegin, OpensWithToBegin(match), ScoreCaption::ExitToMenu,

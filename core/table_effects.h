@@ -20,6 +20,13 @@ struct TakenCards {
   int count = 0;
 };
 
+// Where a played card lay in its hand before it left: slot `slot` of a hand
+// of `count` cards. The hand has already closed up when the card flies.
+struct HandPlace {
+  int slot = 0;
+  int count = 0;
+};
+
 // Sound resources the rules play.
 namespace sound {
 inline constexpr std::string_view kShuffle = "WTasoKo";
@@ -62,9 +69,15 @@ class TableEffects {
   // Draws or removes the selection mark of a table slot (1-9).
   virtual void MarkSlot(int /*slot*/, bool /*marked*/) {}
 
-  // Flights, only called with "Fly-Cards" on. They block until the card lands.
+  // Flights, only called with "Fly-Cards" on. They block until the card
+  // lands. Each comes after the pictures it leaves from were repainted and
+  // before the pictures it lands on are: a dealt card flies to the seat's
+  // next hand place, then the hand is repainted with it; a played card flies
+  // from its old place in the repainted hand, then the table is repainted;
+  // taken cards fly from table slots already emptied in the deal, then the
+  // table is repainted.
   virtual void FlyToHand(int /*seat*/, int /*handSlot*/) {}
-  virtual void FlyToTable(int /*seat*/, int /*handSlot*/, int /*tableSlot*/, Card) {}
+  virtual void FlyToTable(int /*seat*/, HandPlace /*from*/, int /*tableSlot*/, Card) {}
   virtual void FlyOff(int /*seat*/, const TakenCards& /*cards*/) {}
 
   // Plays a sound resource (only when sound is on); `wait` plays it to the end.

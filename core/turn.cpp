@@ -1,29 +1,24 @@
 #include "core/turn.h"
 
+#include "core/capture.h"
+#include "core/checked.h"
 #include "core/dealing.h"
 #include "core/end_deal.h"
+#include "core/legality.h"
 #include "core/moves.h"
 #include "core/start_deal.h"
-#include "opponents/find_move.h"
 
 namespace mt {
 namespace {
 
 bool PlayerToMove(const DealState& deal) {
-  return deal.GameRunning && deal.SeatToMove == 3 && deal.Phase == 2;
+  return deal.GameRunning && deal.SeatToMove == kPlayerSeat && deal.Phase == DealPhase::Playing;
 }
 
 bool Announces(const GameKind& kind) { return kind.NetGame || kind.TourGame; }
 
 bool CanLayOrPlay(const DealState& deal, int slot) {
-  return deal.ChosenHandCard != 0 && deal.HandCount[3] > 0 && slot >= 1 && slot <= kPlaySlot &&
-         deal.Table[slot].IsEmpty() && deal.Table[kPlaySlot].IsEmpty() &&
-         (slot != kPlaySlot || deal.ChosenCanCapture);
-}
-
-bool CanMark(const DealState& deal, int slot) {
-  return !deal.Table[kPlaySlot].IsEmpty() && slot >= 1 && slot <= kTableSlots &&
-         !deal.Table[slot].IsEmpty();
+  return deal.ChosenHandCard != 0 && IsLegalPut(deal, deal.ChosenHandCard, slot);
 }
 
 void SweepAndEnd(Match& match) {
@@ -38,13 +33,10 @@ void SweepAndEnd(Match& match) {
 
 void TickBody(Match& match) {
   DealState& deal = match.deal;
-  const GameKind& kind = match.kind;
-  for (int seat = 1; seat <= 2; ++seat) {
-    if (seat == 2 && kind.TourGame) break;
-    if (deal.SeatToMove == seat && IsComputerSeat(kind, seat) && deal.HandCount[seat] > 0) {
-      ComputerMove(match, seat);
-      return;
-    }
+  const int toMove = deal.SeatToMove;
+  if (IsSeat(toMove) && match.ControlOf(toMove) == SeatControl::Computer && deal.HandCount[toMove] > 0) {
+    ComputerMove(match, toMove);
+    return;
   }
 
   auto handsAndPlaySlotEmpty = [&] {
@@ -55,9 +47,10 @@ void TickBody(Match& match) {
     if (deal.NextCard > kDeckSize && handsAndPlaySlotEmpty()) SweepAndEnd(match);
   }
 
+  // Every machine finds a blocked seat itself, whoever plays it.
   const int seat = deal.SeatToMove;
-  if (seat >= 1 && seat <= kSeats && !HasFreeSlot(deal) && deal.Table[kPlaySlot].IsEmpty() &&
-      deal.HandCount[seat] > 0 && FindMoveFor(deal, seat).handSlot == 0)
+  if (IsSeat(seat) && !HasFreeSlot(deal) && deal.Table[kPlaySlot].IsEmpty() && deal.HandCount[seat] > 0 &&
+      CapturableHandSlots(deal, seat) == 0)
     EndDeal(match, seat, true);
 }
 
@@ -65,7 +58,7 @@ void TickBody(Match& match) {
 
 void Tick(Match& match) {
   const DealState& deal = match.deal;
-  if (!deal.GameRunning || deal.Phase != 2 || match.busy) return;
+  if (!deal.GameRunning || deal.Phase != DealPhase::Playing || match.busy) return;
   match.busy = true;
   TickBody(match);
   match.busy = false;
@@ -74,12 +67,19 @@ void Tick(Match& match) {
 void ComputerMove(Match& match, int seat) {
   DealState& deal = match.deal;
   TableEffects& fx = match.fx();
-  const MoveSearch move = FindMoveFor(deal, seat);
-  if (move.handSlot > 0) {
-    PlayCard(match, seat, move.handSlot, kPlaySlot, true);
+  ComputerPlayer* computer = match.seats[seat].computer;
+  if (!Checked(computer != nullptr, "a computer seat without a computer player")) return;
+  TurnPlan plan = computer->PlanTurn(deal, seat);
+  // A plan that breaks the rules is the computer player's fault; it must
+  // never reach the deal.
+  if (plan.captureHandSlot > 0 &&
+      !Checked(IsLegalCapture(deal, plan.captureHandSlot, plan.takeSet), "the computer's capture is legal"))
+    plan.captureHandSlot = 0;
+  if (plan.captureHandSlot > 0) {
+    PlayCard(match, seat, plan.captureHandSlot, kPlaySlot, true);
     deal.Selection.Clear();
     for (int slot = 1; slot <= kPlaySlot; ++slot) {
-      if (!move.takeSet.Has(slot) && slot != kPlaySlot) continue;
+      if (!plan.takeSet.Has(slot) && slot != kPlaySlot) continue;
       if (match.kind.IsHost()) fx.SendMove({MoveRecord::Kind::Mark, 0, slot});
       deal.Selection.Add(slot);
       fx.MarkSlot(slot, true);
@@ -89,8 +89,10 @@ void ComputerMove(Match& match, int seat) {
     if (match.kind.IsHost()) fx.SendMove({MoveRecord::Kind::Take, 0, 0});
     TakeSelection(match, seat);
   } else if (HasFreeSlot(deal)) {
-    const int handSlot = ChooseCardToLay(deal.Hands[seat], deal.FiguresHavePoints);
-    PlayCard(match, seat, handSlot, FirstFreeSlot(deal), true);
+    const int slot = FirstFreeSlot(deal);
+    if (!Checked(IsLegalPut(deal, plan.layHandSlot, slot), "the computer lays a card it holds"))
+      plan.layHandSlot = 1;
+    PlayCard(match, seat, plan.layHandSlot, slot, true);
   } else if (deal.SeatToMove == seat && deal.HandCount[seat] > 0) {
     EndDeal(match, seat, true);
   }
@@ -99,7 +101,7 @@ void ComputerMove(Match& match, int seat) {
 bool CanClickHandCard(const Match& match, int handSlot) {
   const DealState& deal = match.deal;
   return PlayerToMove(deal) && deal.Table[kPlaySlot].IsEmpty() && handSlot >= 1 &&
-         handSlot <= deal.HandCount[3] &&
+         handSlot <= deal.HandCount[kPlayerSeat] &&
          (deal.ChosenHandCard == 0 || deal.ChosenHandCard == handSlot);
 }
 
@@ -108,15 +110,13 @@ ClickResult ClickHandCard(Match& match, int handSlot) {
   DealState& deal = match.deal;
   deal.ChosenHandCard = deal.ChosenHandCard == handSlot ? 0 : handSlot;
   match.fx().CloseHint();
-  match.fx().RepaintHand(3);
-  if (deal.ChosenHandCard == 0) return ClickResult::Unchosen;
-  deal.ChosenCanCapture = FindMoveFor(deal, 3).CanCapture(handSlot);
-  return ClickResult::Chosen;
+  match.fx().RepaintHand(kPlayerSeat);
+  return deal.ChosenHandCard == 0 ? ClickResult::Unchosen : ClickResult::Chosen;
 }
 
 bool CanClickTableSlot(const Match& match, int slot) {
   const DealState& deal = match.deal;
-  return PlayerToMove(deal) && (CanLayOrPlay(deal, slot) || CanMark(deal, slot));
+  return PlayerToMove(deal) && (CanLayOrPlay(deal, slot) || IsLegalMark(deal, slot));
 }
 
 ClickResult ClickTableSlot(Match& match, int slot) {
@@ -124,10 +124,10 @@ ClickResult ClickTableSlot(Match& match, int slot) {
   if (!PlayerToMove(deal)) return ClickResult::Ignored;
   if (CanLayOrPlay(deal, slot)) {
     match.fx().CloseHint();
-    PlayCard(match, 3, deal.ChosenHandCard, slot, true);
+    PlayCard(match, kPlayerSeat, deal.ChosenHandCard, slot, true);
     return slot == kPlaySlot ? ClickResult::Played : ClickResult::Laid;
   }
-  if (CanMark(deal, slot)) {
+  if (IsLegalMark(deal, slot)) {
     if (Announces(match.kind)) match.fx().SendMove({MoveRecord::Kind::Mark, 0, slot});
     match.fx().CloseHint();
     ToggleTableCard(match, slot);
@@ -137,7 +137,7 @@ ClickResult ClickTableSlot(Match& match, int slot) {
 }
 
 void BeginPlay(Match& match, bool announce) {
-  match.deal.Phase = 2;
+  match.deal.Phase = DealPhase::Playing;
   match.buttons.action = ActionCaption::Take;
   match.buttons.actionEnabled = false;
   match.buttons.score = ScoreCaption::Score;
@@ -151,15 +151,15 @@ ActionResult PressAction(Match& match) {
   DealState& deal = match.deal;
   if (!deal.GameRunning || !match.buttons.actionEnabled) return ActionResult::Ignored;
   match.fx().CloseHint();
-  if (deal.Phase == 1) {
+  if (IsLegalBegin(deal)) {
     BeginPlay(match, true);
     return ActionResult::Began;
   }
-  if (deal.SeatToMove == 3 && !deal.Table[kPlaySlot].IsEmpty()) {
+  if (PlayerToMove(deal) && IsLegalTake(deal)) {
     match.buttons.actionEnabled = false;
     match.fx().ButtonsChanged();
     if (Announces(match.kind)) match.fx().SendMove({MoveRecord::Kind::Take, 0, 0});
-    TakeSelection(match, 3);
+    TakeSelection(match, kPlayerSeat);
     return ActionResult::Took;
   }
   if (deal.SeatToMove == kDealFinished) {
@@ -179,7 +179,8 @@ ScoreResult PressScore(Match& match) {
 
 void TogglePanelMode(Match& match) {
   if (!match.deal.GameRunning) return;
-  match.deal.PanelMode = match.deal.PanelMode == 1 ? 2 : 1;
+  match.deal.PanelMode = match.deal.PanelMode == PanelContent::GameTotals ? PanelContent::DealCaptures
+                                                                          : PanelContent::GameTotals;
   match.fx().RepaintPanels();
 }
 

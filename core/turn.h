@@ -7,11 +7,13 @@
 
 namespace mt {
 
+// The computer's pause before it takes, with its capture marked on the table.
 inline constexpr int kComputerPauseMs = 2000;
 
 // One game tick. Does nothing unless play is running.
 void Tick(Match& match);
-// The computer's move for a seat: capture, lay, or end a blocked deal.
+// The computer's move for a seat, as its computer player plans it: capture,
+// lay, or end a blocked deal.
 void ComputerMove(Match& match, int seat);
 
 enum class ClickResult { Ignored, Chosen, Unchosen, Laid, Played, Marked };

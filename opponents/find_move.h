@@ -1,8 +1,7 @@
 #pragma once
-// The computer's choice of a capture, also used to tell which of the
-// player's cards can capture and whether a seat has a move at all.
+// The computer's choice of a capture, and of the card it lays when it has
+// none.
 
-#include <array>
 #include <cstdint>
 
 #include "core/card.h"
@@ -10,10 +9,10 @@
 
 namespace mt {
 
-using HandCards = std::array<Card, kHandSlots + 1>;
-using HandValues = std::array<std::uint8_t, kHandSlots + 1>;
-using TableCards = std::array<Card, kPlaySlot + 1>;
-using TableValues = std::array<std::uint8_t, kPlaySlot + 1>;
+using HandCards = PerHandSlot<Card>;
+using HandValues = PerHandSlot<std::uint8_t>;
+using TableCards = PerTableSlot<Card>;
+using TableValues = PerTableSlot<std::uint8_t>;
 
 struct MoveSearch {
   int handSlot = 0;       // the hand slot that captures, 0 = no legal capture

@@ -75,14 +75,11 @@ std::vector<CursorFrame> OwnCursorFrames(CursorKind kind) {
   return frames;
 }
 
-AnimatedCursor::AnimatedCursor(QWidget* widget) : QObject(widget), widget_(widget) {
-  timer_.setSingleShot(true);
-  timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, [this] { Advance(); });
-}
+AnimatedCursor::AnimatedCursor(QWidget* widget)
+    : QObject(widget), widget_(widget), timer_([this] { Advance(); }, true) {}
 
 void AnimatedCursor::Show(CursorKind kind, bool ownCursor) {
-  timer_.stop();
+  timer_.Stop();
   frames_ = ownCursor ? OwnCursorFrames(kind) : std::vector<CursorFrame>();
   frame_ = 0;
   if (frames_.empty()) {
@@ -100,7 +97,7 @@ void AnimatedCursor::Advance() {
 void AnimatedCursor::ShowFrame() {
   const CursorFrame& frame = frames_[frame_];
   widget_->setCursor(frame.cursor);
-  if (frames_.size() > 1) timer_.start(frame.milliseconds);
+  if (frames_.size() > 1) timer_.Start(frame.milliseconds);
 }
 
 }  // namespace mt

@@ -6,8 +6,9 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
-#include <QTimer>
 #include <vector>
+
+#include "platform/clock.h"
 
 class QWidget;
 
@@ -51,7 +52,7 @@ class AnimatedCursor : public QObject {
   QWidget* widget_;
   std::vector<CursorFrame> frames_;
   std::size_t frame_ = 0;
-  QTimer timer_;
+  ClockTimer timer_;
 };
 
 }  // namespace mt

@@ -1,14 +1,13 @@
 #include "presentation/flights.h"
 
-#include <QEventLoop>
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
 #include "core/card.h"
 #include "core/rnd.h"
 #include "lang/apply_language.h"
+#include "platform/clock.h"
 #include "presentation/card_pictures.h"
 #include "presentation/card_tables.h"
 #include "presentation/resource_library.h"
@@ -21,7 +20,6 @@ constexpr int kTouchSize = 100;
 constexpr int kTouchFrameMs = 12;
 constexpr int kStripSize = 48;
 
-int frameDelayOverride = -1;
 // Where the pauses of speeds 3 and 4 stand in their cycle; kept across
 // flights so that many short flights pause as often as one long one.
 int stepPhase = 0;
@@ -30,16 +28,7 @@ int ClampSpeed(int speed) { return std::clamp(speed, kSlowestFlight, kFastestFli
 
 // Waits between two frames. Even without a pause the window gets its turn to
 // paint the frame just shown.
-void WaitAfterFrame(int milliseconds) {
-  if (frameDelayOverride >= 0) milliseconds = frameDelayOverride;
-  QEventLoop loop;
-  if (milliseconds <= 0) {
-    loop.processEvents(QEventLoop::ExcludeUserInputEvents);
-    return;
-  }
-  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
+void WaitAfterFrame(int milliseconds) { ProgramClock().Wait(milliseconds); }
 
 // The window as it was when the flight began, and the frame being composed;
 // both live for one flight.
@@ -101,8 +90,6 @@ void DrawOutline(QPainter& painter, const CardCell& cell, double scale) {
 }
 
 }  // namespace
-
-void SetFlightFrameDelayForTests(int milliseconds) { frameDelayOverride = milliseconds; }
 
 std::vector<QPoint> FlightPath(QPoint from, QPoint to) {
   const int dx = to.x() - from.x();

@@ -1,9 +1,9 @@
 #pragma once
 // Moving pictures drawn outside a window's regular repaint: cards flying
 // across the table, the ripple under a click, and the small looping strips.
-// A flight blocks its caller until it is done; between frames it runs a local
-// event loop that keeps the window painting and its timers firing but holds
-// back clicks and keys.
+// A flight blocks its caller until it is done; between frames it waits on the
+// program's clock, which keeps the window painting and its timers firing but
+// holds back clicks and keys.
 
 #include <QImage>
 #include <QPoint>
@@ -60,11 +60,6 @@ void FlyCardGroup(FlightSurface& surface, const std::vector<QPoint>& from, const
 // The click ripple "GTouch" of the skin library centred on `centre` (client
 // pixels); nothing happens when the library is missing.
 void PlayTouchRipple(FlightSurface& surface, QPoint centre);
-
-// How long a flight waits between frames, in place of the pauses of its
-// speed; tests set 0 so that nothing sleeps. A negative value restores the
-// pauses of the speeds.
-void SetFlightFrameDelayForTests(int milliseconds);
 
 // The places a card passes on its way, one pixel along the longer axis per
 // step, the other coordinate rounded onto the straight line; the start is not

@@ -22,8 +22,9 @@ int FontSize(int size, const QString& role, const FontRoles& roles) {
   return Rnd(size * percent / 100.0);
 }
 
-TableLayout LayoutTable(const DisplayScale& s, int cardHeight) {
+TableLayout LayoutTable(const DisplayScale& s, const CardCell& cell, int slotOffsetX) {
   TableLayout t;
+  const int cardHeight = cell.height;
   const int panelX[] = {0, 10, 620, 10}, panelY[] = {0, 140, 140, 300};
   const int handX[] = {0, 20, 450, 150}, handY[] = {0, 10, 10, 395}, handW[] = {0, 290, 290, 460};
   const int plateX[] = {0, 85, 510, 300}, plateY[] = {0, 115, 115, 370};
@@ -44,7 +45,21 @@ TableLayout LayoutTable(const DisplayScale& s, int cardHeight) {
                        Scaled(s, 35));
   t.button7 = QRect(Rnd(615 * s.scaleX), Rnd(360 * s.scaleY), Rnd(140 * s.scaleX), Scaled(s, 30));
   t.button8 = QRect(Rnd(615 * s.scaleX), Rnd(390 * s.scaleY), Rnd(140 * s.scaleX), Scaled(s, 30));
+  const int slotX[] = {0, 20, 109, 287, 376, 20, 109, 287, 376, 198};
+  const int slotY[] = {0, 9, 9, 9, 9, 116, 116, 116, 116, 65};
+  for (int slot = 1; slot <= kPlaySlot; ++slot)
+    t.slotCells[slot] = QRect(Scaled(s, slotX[slot] + slotOffsetX), Scaled(s, slotY[slot]), cell.width, cell.height);
   return t;
+}
+
+int TableSlotAt(const SlotCells& cells, QPoint at) {
+  for (int slot = kPlaySlot; slot >= 1; --slot) {
+    const QRect& cell = cells[slot];
+    if (at.x() >= cell.left() && at.x() <= cell.left() + cell.width() && at.y() >= cell.top() &&
+        at.y() <= cell.top() + cell.height())
+      return slot;
+  }
+  return 0;
 }
 
 std::array<int, 36> SpreadCards(int width, int count, int cardWidth) {

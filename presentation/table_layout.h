@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 
+#include "core/deal_state.h"
 #include "presentation/display_scale.h"
 
 namespace mt {
@@ -24,13 +25,25 @@ struct FontRoles {
 };
 int FontSize(int size, const QString& role, const FontRoles& roles);
 
+// The card cells of table slots 1-8 and the play slot 9, in the table
+// picture's pixels.
+using SlotCells = PerTableSlot<QRect>;
+
 struct TableLayout {
-  std::array<QRect, 4> panels;   // seats 1-3 (index 1-3)
-  std::array<QRect, 4> hands;
-  std::array<QRect, 4> plates;
+  PerSeat<QRect> panels;  // seats 1-3
+  PerSeat<QRect> hands;
+  PerSeat<QRect> plates;
   QRect table, deck, counter, memo, chatLine, sendButton, button7, button8;
+  SlotCells slotCells;
 };
-TableLayout LayoutTable(const DisplayScale& s, int cardHeight);
+// The design units the table slots move right: 5 for a narrow deck, except
+// at the small window size.
+inline int SlotOffsetX(bool narrowDeck, bool smallWindow) { return narrowDeck && !smallWindow ? 5 : 0; }
+TableLayout LayoutTable(const DisplayScale& s, const CardCell& cell, int slotOffsetX);
+
+// The table slot (1-9) whose card cell, edges included, holds the point of
+// the table picture; the highest slot where cells overlap; 0 for none.
+int TableSlotAt(const SlotCells& cells, QPoint at);
 
 // Card positions in a hand picture of width `width`, for `count` cards of the
 // cell width: side by side 3 pixels apart and centred when there is room,

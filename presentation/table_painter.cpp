@@ -94,11 +94,11 @@ const QImage& Glow(const QString& name, QSize size) {
 
 }  // namespace
 
-void PaintTable(QImage& table, const TableScene& scene, const DealState& deal) {
+void PaintTable(QImage& table, const TableScene& scene, const SlotCells& cells, const DealState& deal) {
   QPainter p(&table);
   const CardCell& cell = scene.pictures->Cell();
   for (int slot = 1; slot <= kPlaySlot; ++slot) {
-    const int x = Scaled(scene.scale, deal.SlotX[slot]), y = Scaled(scene.scale, deal.SlotY[slot]);
+    const int x = cells[slot].x(), y = cells[slot].y();
     const QRect glow(QPoint(x - Scaled(scene.scale, 11), y - Scaled(scene.scale, 10)),
                      QPoint(x + cell.width + Scaled(scene.scale, 10), y + cell.height + Scaled(scene.scale, 10)));
     p.drawImage(glow.topLeft(), Glow(slot == kPlaySlot ? "LightR" : "LightY", glow.size()));
@@ -113,7 +113,7 @@ void PaintHand(QImage& hand, const TableScene& scene, const QRect& rect, const D
   for (int slot = 1; slot <= deal.HandCount[seat]; ++slot) {
     const Card card = deal.Hands[seat][slot];
     if (card.IsEmpty()) continue;
-    if (seat == 3 || faceUp)
+    if (seat == kPlayerSeat || faceUp)
       scene.pictures->DrawCard(p, handX[slot - 1], 0, card);
     else
       scene.pictures->DrawBack(p, handX[slot - 1], 0);
@@ -125,7 +125,7 @@ void PaintSeatPanel(QImage& panel, const TableScene& scene, const QRect& rect, c
   DrawFrame(p, scene, "RamkaCGSm", "RamkaCGBg", rect.size());
   p.setFont(RoleFont(scene, "decor", Scaled(scene.scale, 26)));
   QString text;
-  if (deal.PanelMode == 2) {
+  if (deal.PanelMode == PanelContent::DealCaptures) {
     p.setPen(Qt::blue);
     text = QStringLiteral("%1:%2:%3").arg(deal.CapturedCards[seat]).arg(deal.CapturedClubs[seat]).arg(
         deal.CapturedSpecials[seat]);
@@ -158,13 +158,13 @@ int NamePlateTextSize(const QString& text, const TableScene& scene) {
   return 14;
 }
 
-void PaintNamePlate(QImage& plate, const TableScene& scene, const QRect& rect, const QString& text, char colour) {
+void PaintNamePlate(QImage& plate, const TableScene& scene, const QRect& rect, const QString& text,
+                    PlateColour colour) {
   QString trimmed = text;
   while (trimmed.endsWith(' ')) trimmed.chop(1);
   if (trimmed.isEmpty()) return;
   const char* names[] = {"SPBlue", "SPGreen", "SPRed", "SPYellow", "SPFiolet"};
-  const QString letters = "bgryo";
-  const QString base = names[std::max<qsizetype>(0, letters.indexOf(QChar(colour)))];
+  const QString base = names[static_cast<int>(colour)];
   QPainter p(&plate);
   if (scene.smallWindow)
     p.drawImage(0, 0, ProgramPicture(base));
@@ -206,13 +206,12 @@ QImage WaitBanner(const TableScene& scene, const QString& text) {
   return banner;
 }
 
-void MarkSlot(QImage& table, const TableScene& scene, int slot, const DealState& deal) {
-  const int x = Scaled(scene.scale, deal.SlotX[slot]), y = Scaled(scene.scale, deal.SlotY[slot]);
-  Invert(table, CellArea(scene, x, y, table.rect()));
+void MarkSlot(QImage& table, const TableScene& scene, const QRect& slotCell) {
+  Invert(table, CellArea(scene, slotCell.x(), slotCell.y(), table.rect()));
 }
 
 void MarkHandCard(QImage& hand, const TableScene& scene, const DealState& deal, int handSlot) {
-  const int count = deal.HandCount[3];
+  const int count = deal.HandCount[kPlayerSeat];
   if (handSlot < 1 || handSlot > count) return;
   const int cardWidth = scene.pictures->Cell().width;
   const auto handX = SpreadCards(hand.width(), count, cardWidth);

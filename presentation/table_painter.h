@@ -26,18 +26,19 @@ const QImage& ProgramPicture(const QString& name);
 // A fresh picture of `rect`'s size holding the background under it.
 QImage BackgroundUnder(const TableScene& scene, const QRect& rect);
 
-void PaintTable(QImage& table, const TableScene& scene, const DealState& deal);
+void PaintTable(QImage& table, const TableScene& scene, const SlotCells& cells, const DealState& deal);
 void PaintHand(QImage& hand, const TableScene& scene, const QRect& rect, const DealState& deal, int seat,
                bool faceUp);
 void PaintSeatPanel(QImage& panel, const TableScene& scene, const QRect& rect, const DealState& deal, int seat);
 void PaintDealCounter(QImage& counter, const TableScene& scene, const QRect& rect, const QString& gameWord,
                       int dealsThisGame);
-// Colour letters: 'b' blue, 'g' green, 'r' red, 'y' yellow, 'o' violet. An
-// empty text leaves the plate blank.
+enum class PlateColour { Blue, Green, Red, Yellow, Violet };
+// An empty text leaves the plate blank.
 // The text height of a name plate: 18 scaled, 16 when the name is wider than
 // 150 scaled pixels at 18, 14 when still too wide; the name is never cut.
 int NamePlateTextSize(const QString& text, const TableScene& scene);
-void PaintNamePlate(QImage& plate, const TableScene& scene, const QRect& rect, const QString& text, char colour);
+void PaintNamePlate(QImage& plate, const TableScene& scene, const QRect& rect, const QString& text,
+                    PlateColour colour);
 void PaintMemoFrame(QImage& memo, const TableScene& scene, const QRect& rect);
 // seconds -1 leaves the clock empty.
 void PaintMoveClock(QImage& clock, const TableScene& scene, const QRect& rect, int seconds);
@@ -46,7 +47,7 @@ QImage WaitBanner(const TableScene& scene, const QString& text);
 
 // The marks of a chosen hand card and of marked table slots invert the
 // card's colours; the same call removes them again.
-void MarkSlot(QImage& table, const TableScene& scene, int slot, const DealState& deal);
+void MarkSlot(QImage& table, const TableScene& scene, const QRect& slotCell);
 void MarkHandCard(QImage& hand, const TableScene& scene, const DealState& deal, int handSlot);
 
 }  // namespace mt

@@ -28,7 +28,7 @@ struct BalloonLook {
   QString text;
   QPixmap picture;
   QFont font;
-  int kind = 0;
+  BalloonKind kind = BalloonKind::Plain;
   QColor textColour = Qt::black;
   QColor titleColour = Qt::black;
   QColor borderColour = Qt::black;
@@ -102,11 +102,12 @@ class BalloonHint : public QWidget {
  private:
   QIcon KindIcon() const {
     switch (look_.kind) {
-      case 1: return style()->standardIcon(QStyle::SP_MessageBoxInformation);
-      case 2: return style()->standardIcon(QStyle::SP_MessageBoxWarning);
-      case 3: return style()->standardIcon(QStyle::SP_MessageBoxCritical);
-      default: return {};
+      case BalloonKind::Information: return style()->standardIcon(QStyle::SP_MessageBoxInformation);
+      case BalloonKind::Warning: return style()->standardIcon(QStyle::SP_MessageBoxWarning);
+      case BalloonKind::Error: return style()->standardIcon(QStyle::SP_MessageBoxCritical);
+      case BalloonKind::Plain: break;
     }
+    return {};
   }
 
   int BalloonWidth() const {
@@ -164,7 +165,7 @@ void Show(QWidget* control, ArrowCorner arrow, BalloonLook look, int durationMs,
 }  // namespace
 
 void ShowBalloonHint(const QString& title, const QString& text, const QString& fontName, QWidget* control,
-                     ArrowCorner arrow, int kind, int fontSize, int durationMs, const QColor& textColour,
+                     ArrowCorner arrow, BalloonKind kind, int fontSize, int durationMs, const QColor& textColour,
                      const QColor& titleColour, const QColor& borderColour, const QColor& backgroundColour) {
   BalloonLook look;
   look.title = title;

@@ -11,12 +11,14 @@ namespace mt {
 
 enum class ArrowCorner { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
 
-// `kind` 1, 2, 3 give the information, warning and error looks (an icon
-// beside the title); anything else the plain look. The balloon opens from its
+// The information, warning and error looks carry an icon beside the title.
+enum class BalloonKind { Plain = 0, Information = 1, Warning = 2, Error = 3 };
+
+// The balloon opens from its
 // centre, is 300 pixels wide, and closes after `durationMs`. The control's
 // own tool tip is off while the balloon shows.
 void ShowBalloonHint(const QString& title, const QString& text, const QString& fontName, QWidget* control,
-                     ArrowCorner arrow, int kind, int fontSize, int durationMs, const QColor& textColour,
+                     ArrowCorner arrow, BalloonKind kind, int fontSize, int durationMs, const QColor& textColour,
                      const QColor& titleColour, const QColor& borderColour, const QColor& backgroundColour);
 
 // Shows the picture ProgramFolder + "History/" + name + ".bmp" when it exists.

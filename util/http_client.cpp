@@ -29,14 +29,16 @@ QNetworkRequest Request(const QString& url, const QByteArray& userAgent) {
 }
 
 // Waits for the reply, giving up after kReadTimeoutMs without data. Each
-// arriving piece goes to `consume` (when given) as it comes.
+// arriving piece goes to `consume` (when given) as it comes. The silence is
+// timed here rather than with QNetworkRequest::setTransferTimeout, whose
+// coarse timer may give up as much as 5% (150 ms) before the time is out.
 HttpResponse Await(QNetworkReply* reply, const std::function<bool(const QByteArray&)>& consume,
                    const DownloadProgress& progress) {
   HttpResponse response;
   QEventLoop loop;
   QTimer silence;
   silence.setSingleShot(true);
-  silence.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5% early
+  silence.setTimerType(Qt::PreciseTimer);
   silence.setInterval(kReadTimeoutMs);
   bool timedOut = false;
   bool consumeFailed = false;

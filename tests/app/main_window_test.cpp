@@ -1,22 +1,24 @@
-// A deal played through the real window with simulated clicks.
+// Deals played through the real window with simulated clicks, on a manual
+// clock: the tick, the computer's pauses and the flights pass only as the
+// test moves the clock, so nothing here waits on the wall clock.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include "app/main_window.h"
-#include "lang/apply_language.h"
 #include "core/turn.h"
-#include "platform/fonts.h"
-#include "presentation/flights.h"
-#include "tools/match/match_play.h"
+#include "lang/apply_language.h"
+#include "platform/clock.h"
 #include "presentation/resource_library.h"
 #include "tests/support/card_text.h"
 #include "tests/support/deal_fixture.h"
+#include "tools/match/match_play.h"
 
 namespace mt {
 namespace {
@@ -24,11 +26,17 @@ namespace {
 using test::C;
 using test::Cards;
 
-class WindowTest : public ::testing::Test {
- protected:
-  WindowTest() {
+// Installed before the window is made, so that its timers run on it.
+struct InstalledClock {
+  InstalledClock() { SetProgramClock(&clock); }
+  ~InstalledClock() { SetProgramClock(nullptr); }
+  ManualClock clock;
+};
+
+class TableWindow {
+ public:
+  explicit TableWindow(int windowSize) : window(windowSize, 11) {
     InitProgramResources();
-    window.SetComputerPause(0);
     window.SetSoundOn(false);
     window.SetFlyCards(false);
     window.show();
@@ -38,15 +46,15 @@ class WindowTest : public ::testing::Test {
   // The deal in play with seat 3 to move, and the given cards.
   void Position(std::initializer_list<std::string_view> hand, std::initializer_list<std::string_view> table) {
     Match& m = window.Game();
-    if (m.deal.Phase == 1) {
+    if (m.deal.Phase == DealPhase::WaitsForBegin) {
       m.buttons.actionEnabled = true;
       QTest::mouseClick(window.Button7(), Qt::LeftButton);
     }
     for (int seat = 1; seat <= kSeats; ++seat) ClearHand(m.deal, seat);
-    test::SetHand(m.deal, 3, Cards(hand));
+    test::SetHand(m.deal, kPlayerSeat, Cards(hand));
     test::SetHand(m.deal, 1, Cards({"2п"}));
     test::SetTable(m.deal, Cards(table));
-    m.deal.SeatToMove = 3;
+    m.deal.SeatToMove = kPlayerSeat;
     m.deal.ChosenHandCard = 0;
     for (int seat = 1; seat <= kSeats; ++seat) window.RepaintHand(seat);
     window.RepaintTable();
@@ -54,23 +62,35 @@ class WindowTest : public ::testing::Test {
 
   void ClickHand(int slot, Qt::MouseButton button = Qt::LeftButton) {
     const int cardWidth = window.Pictures().Cell().width;
-    const auto x = SpreadCards(window.Layout().hands[3].width(), window.Game().deal.HandCount[3], cardWidth);
-    QTest::mouseClick(window.Hand(3), button, {}, QPoint(x[slot - 1] + 10, 40));
+    const auto x = SpreadCards(window.Layout().hands[kPlayerSeat].width(),
+                               window.Game().deal.HandCount[kPlayerSeat], cardWidth);
+    QTest::mouseClick(window.Hand(kPlayerSeat), button, {}, QPoint(x[slot - 1] + 10, 40));
   }
 
-  void ClickSlot(int slot) {
-    const DealState& d = window.Game().deal;
-    const CardCell& cell = window.Pictures().Cell();
-    QTest::mouseClick(window.Table(), Qt::LeftButton, {},
-                      QPoint(d.SlotX[slot] + cell.width / 2, d.SlotY[slot] + cell.height / 2));
+  // Nothing left in the hands and the deck: the tick gives seat 2, the last
+  // to capture, the two cards on the table and scores the deal.
+  void EndTheDealWithASweep() {
+    Position({}, {"9к", "4п"});
+    Match& m = window.Game();
+    ClearHand(m.deal, 1);
+    m.deal.NextCard = kDeckSize + 1;
+    m.deal.LastCapturer = 2;
+    Tick(m);
+    ASSERT_TRUE(m.deal.DealOver);
   }
 
-  QRgb TablePixelAt(int slot) {
-    const DealState& d = window.Game().deal;
-    return window.Table()->Picture().pixel(d.SlotX[slot] + 35, d.SlotY[slot] + 47);
-  }
+  QPoint SlotCentre(int slot) const { return window.Layout().slotCells[slot].center(); }
+  void ClickSlot(int slot) { QTest::mouseClick(window.Table(), Qt::LeftButton, {}, SlotCentre(slot)); }
+  QRgb TablePixelAt(int slot) { return window.Table()->Picture().pixel(SlotCentre(slot)); }
+  bool FlightShowing() const { return window.findChild<QWidget*>("FlightOverlay")->isVisible(); }
 
-  TForm1 window{1, 11};
+  InstalledClock time;
+  TForm1 window;
+};
+
+class WindowTest : public ::testing::Test, public TableWindow {
+ protected:
+  WindowTest() : TableWindow(1) {}
 };
 
 TEST_F(WindowTest, ALayByClicks) {
@@ -82,7 +102,7 @@ TEST_F(WindowTest, ALayByClicks) {
   const DealState& d = window.Game().deal;
   EXPECT_EQ(d.Table[5], C("9п"));
   EXPECT_EQ(d.SeatToMove, 1);
-  EXPECT_EQ(d.HandCount[3], 1);
+  EXPECT_EQ(d.HandCount[kPlayerSeat], 1);
   EXPECT_NE(TablePixelAt(5), emptySlot) << "the card shows on the table";
 }
 
@@ -92,8 +112,8 @@ TEST_F(WindowTest, APutIntoThePlaySlotWithoutACaptureIsRefused) {
   ClickSlot(kPlaySlot);
   const DealState& d = window.Game().deal;
   EXPECT_TRUE(d.Table[kPlaySlot].IsEmpty());
-  EXPECT_EQ(d.HandCount[3], 2);
-  EXPECT_EQ(d.SeatToMove, 3);
+  EXPECT_EQ(d.HandCount[kPlayerSeat], 2);
+  EXPECT_EQ(d.SeatToMove, kPlayerSeat);
 }
 
 TEST_F(WindowTest, ACaptureWithMarksAndTake) {
@@ -110,22 +130,16 @@ TEST_F(WindowTest, ACaptureWithMarksAndTake) {
   EXPECT_EQ(window.Button7()->text(), "Take");
   QTest::mouseClick(window.Button7(), Qt::LeftButton);
   const DealState& d = window.Game().deal;
-  EXPECT_EQ(d.CapturedCards[3], 3);
+  EXPECT_EQ(d.CapturedCards[kPlayerSeat], 3);
   EXPECT_TRUE(d.Table[1].IsEmpty());
   EXPECT_EQ(d.Table[3], C("2ч"));
   EXPECT_EQ(d.SeatToMove, 1);
 }
 
 TEST_F(WindowTest, TheEndOfADealAndTheNextOne) {
-  Position({}, {"9к", "4п"});
   Match& m = window.Game();
-  m.deal.HandCount[1] = 0;
-  ClearHand(m.deal, 1);
-  m.deal.NextCard = kDeckSize + 1;
-  m.deal.LastCapturer = 2;
   const int dealNumber = m.deal.DealNumber;
-  Tick(m);
-  ASSERT_TRUE(m.deal.DealOver);
+  EndTheDealWithASweep();
   EXPECT_EQ(window.Button7()->text(), "Next game");
   EXPECT_TRUE(window.Button7()->isEnabled());
   EXPECT_EQ(window.Button8()->text(), "Exit to menu");
@@ -133,7 +147,49 @@ TEST_F(WindowTest, TheEndOfADealAndTheNextOne) {
   QTest::mouseClick(window.Button7(), Qt::LeftButton);
   EXPECT_FALSE(m.deal.DealOver);
   EXPECT_EQ(m.deal.DealNumber, dealNumber + 1);
+  EXPECT_EQ(m.deal.DealsThisGame, 2);
   EXPECT_EQ(window.Button7()->text(), "To Begin");
+}
+
+// Until the main menu exists, leaving the table starts a new game that carries
+// the player's deals and score on.
+TEST_F(WindowTest, ExitToMenuAfterADealStartsANewGame) {
+  Match& m = window.Game();
+  EndTheDealWithASweep();
+  ASSERT_EQ(m.deal.SeatTotals[2], 2 + 1);
+  const int dealNumber = m.deal.DealNumber;
+  const int score = m.deal.Score;
+  QTest::mouseClick(window.Button8(), Qt::LeftButton);
+  EXPECT_FALSE(m.deal.DealOver);
+  EXPECT_EQ(m.deal.DealsThisGame, 1);
+  EXPECT_EQ(m.deal.DealNumber, dealNumber + 1);
+  EXPECT_EQ(m.deal.ScoreBase, score);
+  EXPECT_EQ(m.deal.SeatTotals[2], 0) << "a new game";
+  EXPECT_EQ(window.Button7()->text(), "To Begin");
+  EXPECT_EQ(window.Button8()->text(), "Exit to menu");
+  EXPECT_FALSE(window.Button8()->isEnabled());
+}
+
+void AnswerTheQuestion(QMessageBox::StandardButton button) {
+  QTimer::singleShot(0, [button] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(button)->click();
+  });
+}
+
+TEST_F(WindowTest, ExitToMenuFromThePopupAsksFirst) {
+  Position({"7ч"}, {"4п"});
+  Match& m = window.Game();
+  QAction* quit = window.findChild<QAction*>("Quit");
+  ASSERT_NE(quit, nullptr);
+  AnswerTheQuestion(QMessageBox::No);
+  quit->trigger();
+  EXPECT_EQ(m.deal.HandCount[kPlayerSeat], 1) << "the game goes on";
+  EXPECT_EQ(m.deal.Phase, DealPhase::Playing);
+  AnswerTheQuestion(QMessageBox::Yes);
+  quit->trigger();
+  EXPECT_EQ(m.deal.Phase, DealPhase::WaitsForBegin) << "a new game is laid out";
+  EXPECT_EQ(m.deal.DealsThisGame, 1);
+  EXPECT_EQ(m.deal.HandCount[kPlayerSeat], kHandSlots);
 }
 
 TEST_F(WindowTest, ABlockedDealShowsNoMove) {
@@ -142,31 +198,25 @@ TEST_F(WindowTest, ABlockedDealShowsNoMove) {
   EXPECT_TRUE(window.Game().deal.DealOver);
   EXPECT_EQ(window.Game().deal.SeatToMove, kDealFinished);
   // The player's plate turns red with "No move".
-  const QImage& plate = window.Plate(3)->Picture();
+  const QImage& plate = window.Plate(kPlayerSeat)->Picture();
   const QColor middle = plate.pixelColor(10, plate.height() / 2);
   EXPECT_GT(middle.red(), 2 * middle.green()) << "a red plate";
 }
 
 TEST_F(WindowTest, ClosingDuringAGameAsksFirst) {
-  auto answer = [](QMessageBox::StandardButton button) {
-    QTimer::singleShot(0, [button] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(button)->click();
-    });
-  };
-  answer(QMessageBox::No);
+  AnswerTheQuestion(QMessageBox::No);
   EXPECT_FALSE(window.close());
   EXPECT_TRUE(window.isVisible());
-  answer(QMessageBox::Yes);
+  AnswerTheQuestion(QMessageBox::Yes);
   EXPECT_TRUE(window.close());
 }
 
 TEST_F(WindowTest, CardsFlyAndLandWithoutLeavingTraces) {
-  SetFlightFrameDelayForTests(0);
   window.SetFlyCards(true);
   Position({"7ч", "9п"}, {"4п", "3б"});
   ClickHand(2);
   ClickSlot(6);
-  window.Game().deal.SeatToMove = 3;  // the opponents pass for this test
+  window.Game().deal.SeatToMove = kPlayerSeat;  // the opponents pass for this test
   ClickHand(1);
   ClickSlot(kPlaySlot);
   ClickSlot(1);
@@ -174,27 +224,37 @@ TEST_F(WindowTest, CardsFlyAndLandWithoutLeavingTraces) {
   QTest::mouseClick(window.Button7(), Qt::LeftButton);
   const DealState& d = window.Game().deal;
   EXPECT_EQ(d.Table[6], C("9п"));
-  EXPECT_EQ(d.CapturedCards[3], 3);
+  EXPECT_EQ(d.CapturedCards[kPlayerSeat], 3);
+  EXPECT_GT(time.clock.NowMs(), 0) << "the flights took their time";
   // Once landed, the window shows its own pictures again, not a flight frame.
-  EXPECT_EQ(window.grab().toImage(), window.grab().toImage());
+  EXPECT_FALSE(FlightShowing());
   const QImage shown = window.grab().toImage();
-  const QPoint slot1 = window.Layout().table.topLeft() + QPoint(d.SlotX[1] + 35, d.SlotY[1] + 47);
-  EXPECT_EQ(shown.pixel(slot1), window.Table()->Picture().pixel(d.SlotX[1] + 35, d.SlotY[1] + 47))
-      << "the captured card is gone from the screen";
-  SetFlightFrameDelayForTests(-1);
+  for (const int slot : {1, 6}) {
+    EXPECT_EQ(shown.pixel(window.Layout().table.topLeft() + SlotCentre(slot)), TablePixelAt(slot))
+        << "slot " << slot << " on the screen as in the table's picture";
+  }
+}
+
+TEST_F(WindowTest, AComputerCaptureWaitsTwoSecondsOnTheClock) {
+  Position({"Дп"}, {"4п", "3б"});
+  Match& m = window.Game();
+  m.deal.SeatToMove = 1;
+  test::SetHand(m.deal, 1, Cards({"7ч"}));
+  const std::int64_t start = time.clock.NowMs();
+  time.clock.Advance(kDealTickMs);
+  EXPECT_EQ(m.deal.CapturedCards[1], 3);
+  EXPECT_EQ(time.clock.NowMs() - start, kDealTickMs + kComputerPauseMs);
 }
 
 TEST_F(WindowTest, AWholeDealRunsOnTheTickWithFlightsAndPauses) {
-  // The computer's pause and the flights wait in local event loops while the
-  // tick keeps firing: the deal must still run to its end, move by move.
-  SetFlightFrameDelayForTests(0);
+  // The computer's pause and the flights wait on the clock while the tick
+  // keeps firing: the deal must still run to its end, move by move.
   window.SetFlyCards(true);
-  window.SetComputerPause(20);
   Match& m = window.Game();
   QTest::mouseClick(window.Button7(), Qt::LeftButton);  // "To Begin"
   for (int i = 0; i < 2000 && !m.deal.DealOver; ++i) {
-    if (m.deal.SeatToMove == 3 && !m.busy) PlayerTurn(m);
-    QTest::qWait(5);
+    if (m.deal.SeatToMove == kPlayerSeat && !m.busy) PlayerTurn(m);
+    time.clock.Advance(kDealTickMs);
   }
   EXPECT_TRUE(m.deal.DealOver);
   EXPECT_EQ(m.deal.NextCard, kDeckSize + 1);
@@ -203,7 +263,7 @@ TEST_F(WindowTest, AWholeDealRunsOnTheTickWithFlightsAndPauses) {
   int onTable = 0;
   for (int slot = 1; slot <= kPlaySlot; ++slot) onTable += !m.deal.Table[slot].IsEmpty();
   EXPECT_EQ(cards + left + onTable, kDeckSize);
-  SetFlightFrameDelayForTests(-1);
+  EXPECT_FALSE(FlightShowing());
 }
 
 TEST_F(WindowTest, SwitchingTheLanguageRelabelsTheTable) {
@@ -216,20 +276,22 @@ TEST_F(WindowTest, SwitchingTheLanguageRelabelsTheTable) {
 }
 
 TEST_F(WindowTest, ClickEffectsPlayThenTheClickActs) {
-  SetFlightFrameDelayForTests(0);
   window.SetClickEffects(true, true);
   Position({"7ч", "9п"}, {"4п", "3б"});
+  const std::int64_t start = time.clock.NowMs();
   ClickHand(2);
   ClickSlot(5);
   EXPECT_EQ(window.Game().deal.Table[5], C("9п"));
-  EXPECT_EQ(window.grab().toImage(), window.grab().toImage()) << "no ripple left on the window";
-  SetFlightFrameDelayForTests(-1);
+  EXPECT_GT(time.clock.NowMs(), start) << "the ripples played";
+  EXPECT_FALSE(FlightShowing()) << "no ripple left on the window";
+  const QImage shown = window.grab().toImage();
+  EXPECT_EQ(shown.pixel(window.Layout().table.topLeft() + SlotCentre(5)), TablePixelAt(5));
 }
 
 TEST_F(WindowTest, TheChatBoxOnlyInGamesWithPeople) {
   EXPECT_FALSE(window.Memo()->isVisible());
   window.Game().kind.NetGame = true;
-  window.Game().kind.NetRole = 1;
+  window.Game().kind.Role = NetRole::Host;
   window.PrepareTable(true);
   EXPECT_TRUE(window.Memo()->isVisible());
   EXPECT_EQ(window.Memo()->geometry(), window.Layout().memo);
@@ -237,15 +299,54 @@ TEST_F(WindowTest, TheChatBoxOnlyInGamesWithPeople) {
   EXPECT_TRUE(window.findChild<QWidget*>("BitBtn1")->isVisible());
 }
 
-TEST_F(WindowTest, AComputerMoveFromTheTimer) {
+TEST_F(WindowTest, ComputerMovesComeFromTheTick) {
   Match& m = window.Game();
   ASSERT_EQ(m.deal.FirstSeat, 1);
   QTest::mouseClick(window.Button7(), Qt::LeftButton);  // "To Begin"
-  ASSERT_EQ(m.deal.Phase, 2);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return m.deal.SeatToMove == 3; }, 3000)) << "seats 1 and 2 move on the tick";
+  ASSERT_EQ(m.deal.Phase, DealPhase::Playing);
+  time.clock.Advance(kDealTickMs - 1);
+  EXPECT_EQ(m.deal.HandCount[1], 4) << "no tick yet";
+  time.clock.Advance(1);
   EXPECT_EQ(m.deal.HandCount[1], 3);
+  EXPECT_EQ(m.deal.SeatToMove, 2);
+  time.clock.Advance(kComputerPauseMs + kDealTickMs);
   EXPECT_EQ(m.deal.HandCount[2], 3);
+  EXPECT_EQ(m.deal.SeatToMove, kPlayerSeat);
 }
+
+// The clicks find their slots and cards at every window size.
+class SizedWindowTest : public ::testing::TestWithParam<int>, public TableWindow {
+ protected:
+  SizedWindowTest() : TableWindow(GetParam()) {}
+};
+
+TEST_P(SizedWindowTest, ALayAndACaptureByClicks) {
+  Position({"7ч", "9п", "Дп"}, {"4п", "3б", "2ч"});
+  // Between two slots of the top row nothing is hit.
+  const QRect& first = window.Layout().slotCells[1];
+  ClickHand(2);
+  QTest::mouseClick(window.Table(), Qt::LeftButton, {}, QPoint(first.right() + 3, first.top() + 3));
+  EXPECT_EQ(window.Game().deal.HandCount[kPlayerSeat], 3) << "a click beside the cards lays nothing";
+  const QRgb emptySlot = TablePixelAt(5);
+  ClickSlot(5);
+  EXPECT_EQ(window.Game().deal.Table[5], C("9п"));
+  EXPECT_NE(TablePixelAt(5), emptySlot) << "the card shows where it was laid";
+
+  window.Game().deal.SeatToMove = kPlayerSeat;  // the opponents pass for this test
+  ClickHand(1);
+  ClickSlot(kPlaySlot);
+  ASSERT_EQ(window.Game().deal.Table[kPlaySlot], C("7ч"));
+  const QRgb unmarked = TablePixelAt(2);
+  ClickSlot(1);
+  ClickSlot(2);
+  EXPECT_NE(TablePixelAt(2), unmarked) << "the marked card shows inverted";
+  ASSERT_TRUE(window.Button7()->isEnabled());
+  QTest::mouseClick(window.Button7(), Qt::LeftButton);
+  EXPECT_EQ(window.Game().deal.CapturedCards[kPlayerSeat], 3);
+  EXPECT_EQ(window.Game().deal.Table[3], C("2ч"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SizedWindowTest, ::testing::Values(1, 2, 3, 4, 5));
 
 }  // namespace
 }  // namespace mt

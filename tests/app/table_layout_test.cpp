@@ -49,18 +49,48 @@ TEST(HandCardAt, GapsBelongToTheCardOnTheirLeft) {
 TEST(TableLayout, FullScreenKeepsProportionsAndCentres) {
   const DisplayScale wide = ScaleForWindowSize(2, 1920, 1040);  // a 16:9 screen's work area
   ASSERT_GT(wide.scaleX, wide.scaleY);
-  const TableLayout layout = LayoutTable(wide, 198);
+  const TableLayout layout = LayoutTable(wide, CardCellFor(wide.scale, true), 0);
   EXPECT_NEAR(static_cast<double>(layout.table.width()) / layout.table.height(), 462.0 / 220.0, 0.01);
   const double designCentre = (149 + 462 / 2.0) * wide.scaleX;
   EXPECT_NEAR(layout.table.x() + layout.table.width() / 2.0, designCentre, 1.0);
   EXPECT_EQ(layout.table.y(), PlaceY(wide, 140, 220));
   // The fixed sizes reduce to plain scaling.
-  const TableLayout average = LayoutTable(ScaleForWindowSize(3, 0, 0), 125);
+  const DisplayScale averageScale = ScaleForWindowSize(3, 0, 0);
+  const TableLayout average = LayoutTable(averageScale, CardCellFor(averageScale.scale, true), 0);
   EXPECT_EQ(average.table, QRect(194, 182, 601, 286));
-  EXPECT_EQ(average.hands[3].height(), 125);
-  const TableLayout small = LayoutTable(ScaleForWindowSize(1, 0, 0), 96);
+  EXPECT_EQ(average.hands[3].height(), CardCellFor(averageScale.scale, true).height);
+  const TableLayout small = LayoutTable(ScaleForWindowSize(1, 0, 0), CardCellFor(1.0, true), 0);
   EXPECT_EQ(small.button7, QRect(615, 360, 140, 30));
   EXPECT_EQ(small.hands[1], QRect(20, 10, 290, 96));
+}
+
+TEST(TableLayout, SlotCellsAndTheSlotUnderAPoint) {
+  const CardCell smallCell{69, 94, 1};
+  const TableLayout small = LayoutTable(ScaleForWindowSize(1, 0, 0), smallCell, 0);
+  EXPECT_EQ(small.slotCells[1], QRect(20, 9, 69, 94));
+  EXPECT_EQ(small.slotCells[kPlaySlot], QRect(198, 65, 69, 94));
+  struct Case {
+    int x, y, slot;
+  };
+  const Case cases[] = {
+      {20, 9, 1},     {89, 103, 1},  {90, 9, 0},     {110, 10, 2},  {400, 200, 8},
+      {230, 100, 9},  // slot 9 overlaps slots 2 and 6 and wins
+      {120, 100, 2},  {120, 120, 6}, {5, 5, 0},      {460, 220, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TableSlotAt(small.slotCells, {c.x, c.y}), c.slot) << c.x << "," << c.y;
+
+  // At twice the size the same design point is twice as far.
+  const DisplayScale large = ScaleForWindowSize(5, 0, 0);
+  ASSERT_EQ(large.scale, 2.0);
+  const TableLayout big = LayoutTable(large, {138, 188, 0}, 0);
+  EXPECT_EQ(TableSlotAt(big.slotCells, {40, 18}), 1);
+  EXPECT_EQ(TableSlotAt(big.slotCells, {752, 400}), 8);
+
+  // A narrow deck shifts every slot 5 design units right.
+  const TableLayout narrow = LayoutTable(large, {122, 192, 0}, SlotOffsetX(true, false));
+  for (int slot = 1; slot <= kPlaySlot; ++slot) EXPECT_EQ(narrow.slotCells[slot].x(), big.slotCells[slot].x() + 10);
+  EXPECT_EQ(SlotOffsetX(true, true), 0) << "not at the small size";
+  EXPECT_EQ(SlotOffsetX(false, false), 0);
 }
 
 TEST(FontSize, RolesAndPercentages) {
@@ -125,21 +155,16 @@ TEST_F(PaintTest, MarkingTwiceLeavesThePictureAsItWas) {
   DealState deal;
   test::SetHand(deal, 3, test::Cards({"2ч", "Дп", "1б", "7к"}));
   ClearTable(deal);
-  const int xs[] = {0, 20, 109, 287, 376, 20, 109, 287, 376, 198};
-  const int ys[] = {0, 9, 9, 9, 9, 116, 116, 116, 116, 65};
-  for (int s = 1; s <= kPlaySlot; ++s) {
-    deal.SlotX[s] = xs[s];
-    deal.SlotY[s] = ys[s];
-  }
+  const SlotCells cells = LayoutTable(scene.scale, scene.pictures->Cell(), 0).slotCells;
   deal.Table[2] = test::C("Кб");
   QImage table(462, 220, QImage::Format_RGB32);
   table.fill(QColor(0, 100, 0));
-  PaintTable(table, scene, deal);
+  PaintTable(table, scene, cells, deal);
   const QImage before = table;
-  MarkSlot(table, scene, 2, deal);
+  MarkSlot(table, scene, cells[2]);
   EXPECT_NE(table, before);
   EXPECT_EQ(table.pixel(0, 0), before.pixel(0, 0)) << "only the card's cell";
-  MarkSlot(table, scene, 2, deal);
+  MarkSlot(table, scene, cells[2]);
   EXPECT_EQ(table, before);
 
   QImage hand(290, 96, QImage::Format_RGB32);

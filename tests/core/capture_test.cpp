@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/capture.h"
+#include "core/dealing.h"
 #include "tests/support/card_text.h"
 #include "tests/support/deal_fixture.h"
 
@@ -93,6 +94,43 @@ TEST(EvaluateCapture, EntryPositionsDoNotMatter) {
   packed.values[3] = spread.values[5] = 5;
   EXPECT_EQ(EvaluateCapture(packed, false), EvaluateCapture(spread, false));
   EXPECT_GT(EvaluateCapture(packed, false), 0.0);
+}
+
+// Whether a hand card can capture, held to trying every set of table cards
+// with EvaluateCapture, on random positions of both rules.
+TEST(CapturableHandSlots, AgreeWithEverySubsetTried) {
+  DealRandom random(99);
+  for (int round = 0; round < 5000; ++round) {
+    const bool figures = round % 2 == 1;
+    DealState deal;
+    deal.FiguresHavePoints = figures;
+    ShuffleDeck(deal, random);
+    std::vector<Card> table;
+    const int onTable = random.Below(kTableSlots + 1);
+    for (int slot = 1; slot <= kTableSlots; ++slot)
+      table.push_back(slot <= onTable && random.Below(4) != 0 ? deal.Deck[4 + slot] : kNoCard);
+    test::SetTable(deal, table);
+    test::SetHand(deal, 1, {deal.Deck[1], deal.Deck[2], deal.Deck[3], deal.Deck[4]});
+
+    unsigned expected = 0;
+    for (int handSlot = 1; handSlot <= kHandSlots; ++handSlot) {
+      for (unsigned mask = 1; mask < 256; ++mask) {
+        CaptureSet set;
+        set.cards.fill(kNoCard);
+        set.cards[1] = deal.Hands[1][handSlot];
+        set.values[1] = deal.HandValue[1][handSlot];
+        bool occupied = true;
+        for (int slot = 1; slot <= kTableSlots; ++slot) {
+          if (!(mask >> (slot - 1) & 1u)) continue;
+          occupied = occupied && !deal.Table[slot].IsEmpty();
+          set.cards[slot + 1] = deal.Table[slot];
+          set.values[slot + 1] = deal.TableValue[slot];
+        }
+        if (occupied && EvaluateCapture(set, figures) > 0.0) expected |= 1u << handSlot;
+      }
+    }
+    ASSERT_EQ(CapturableHandSlots(deal, 1), expected) << "round " << round;
+  }
 }
 
 }  // namespace

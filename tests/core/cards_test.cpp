@@ -79,29 +79,5 @@ TEST(DealState, HandLookups) {
   EXPECT_EQ(deal.HandValue[2][4], kNoValue);
 }
 
-TEST(DealState, SlotAtFindsTheHighestSlotUnderThePoint) {
-  DealState deal;
-  const int xs[] = {0, 20, 109, 287, 376, 20, 109, 287, 376, 198};
-  const int ys[] = {0, 9, 9, 9, 9, 116, 116, 116, 116, 65};
-  for (int s = 1; s <= kPlaySlot; ++s) {
-    deal.SlotX[s] = xs[s];
-    deal.SlotY[s] = ys[s];
-  }
-  const SlotGeometry small{1.0, 69, 94};
-  struct Case {
-    int x, y, slot;
-  };
-  const Case cases[] = {
-      {20, 9, 1},     {89, 103, 1},  {90, 9, 0},     {110, 10, 2},  {400, 200, 8},
-      {230, 100, 9},  // slot 9 overlaps slots 2 and 6 and wins
-      {120, 100, 2},  {120, 120, 6}, {5, 5, 0},      {460, 220, 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(SlotAt(deal, c.x, c.y, small), c.slot) << c.x << "," << c.y;
-  // At twice the size the same design point is twice as far.
-  const SlotGeometry large{2.0, 138, 188};
-  EXPECT_EQ(SlotAt(deal, 40, 18, large), 1);
-  EXPECT_EQ(SlotAt(deal, 752, 400, large), 8);
-}
-
 }  // namespace
 }  // namespace mt

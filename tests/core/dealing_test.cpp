@@ -23,7 +23,7 @@ class DealingTest : public ::testing::Test {
   // Plays out the hands as if every card had been laid, then lets the tick refill.
   void EmptyHandsAndTick() {
     for (int seat = 1; seat <= kSeats; ++seat) ClearHand(match.deal, seat);
-    match.deal.Phase = 2;
+    match.deal.Phase = DealPhase::Playing;
     match.deal.SeatToMove = 3;
     Tick(match);
   }
@@ -69,7 +69,7 @@ TEST_F(DealingTest, FirstDealOfANewLocalPlayer) {
   EXPECT_EQ(deal.SeatToMove, 1);
   EXPECT_EQ(deal.NextCard, 17);
   EXPECT_EQ(deal.DeckLeft, 36);
-  EXPECT_EQ(deal.Phase, 1);
+  EXPECT_EQ(deal.Phase, DealPhase::WaitsForBegin);
   EXPECT_TRUE(deal.GameRunning);
   EXPECT_FALSE(deal.DealOver);
   for (int seat = 1; seat <= kSeats; ++seat) {
@@ -81,8 +81,6 @@ TEST_F(DealingTest, FirstDealOfANewLocalPlayer) {
     EXPECT_TRUE(deal.Table[slot].IsEmpty());
     EXPECT_EQ(deal.TableValue[slot], kNoValue);
   }
-  EXPECT_EQ(deal.SlotX[9], 198);
-  EXPECT_EQ(deal.SlotY[5], 116);
   EXPECT_EQ(match.SeatNames[3], "Mr.X");
   EXPECT_EQ(match.SeatNames[1], "PC");
   EXPECT_EQ(match.buttons.action, ActionCaption::ToBegin);
@@ -220,7 +218,7 @@ TEST_F(DealingTest, FirstSeatOfDeals) {
   for (const Case& c : cases) {
     GameKind kind;
     kind.NetGame = c.net;
-    kind.NetRole = c.role;
+    kind.Role = static_cast<NetRole>(c.role);
     kind.TourGame = c.tour;
     kind.TourSeat = c.tour ? 2 : 0;
     DealState deal;
@@ -293,12 +291,19 @@ TEST_F(DealingTest, HostDealsAndSendsTheDeck) {
   StartDeal(match, true);
   EXPECT_EQ(match.deal.FirstSeat, 2);
   EXPECT_TRUE(match.buttons.actionEnabled) << "the host's computer seat opens, the host starts it";
-  match.kind.LastClientIndex = 1;
   StartDeal(match, true);
   EXPECT_EQ(match.deal.FirstSeat, 3);
   EXPECT_TRUE(match.buttons.actionEnabled);
+
+  // A new game with two clients: only the host's own seat starts its deals.
+  match.kind.LastClientIndex = 1;
+  StartDeal(match, false);
+  EXPECT_FALSE(match.buttons.actionEnabled) << "the first client opens";
   StartDeal(match, true);
-  EXPECT_FALSE(match.buttons.actionEnabled) << "with two clients a client opens";
+  EXPECT_EQ(match.deal.FirstSeat, 2);
+  EXPECT_FALSE(match.buttons.actionEnabled) << "seat 2 is the second client's, not the computer's";
+  StartDeal(match, true);
+  EXPECT_TRUE(match.buttons.actionEnabled);
 }
 
 TEST_F(DealingTest, TournamentTableDealsNothingItself) {

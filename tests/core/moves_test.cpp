@@ -64,7 +64,7 @@ TEST_F(MovesTest, ALayPassesTheTurnAPutIntoThePlaySlotDoesNot) {
 }
 
 TEST_F(MovesTest, PutsAreAnnouncedInNetworkAndTournamentGames) {
-  match.kind = test::Network(2);
+  test::SetKind(match, test::Network(2));
   test::SetHand(match.deal, 3, Cards({"7ч"}));
   PlayCard(match, 3, 1, 5, true);
   ASSERT_EQ(fx.sent.size(), 1u);
@@ -74,25 +74,46 @@ TEST_F(MovesTest, PutsAreAnnouncedInNetworkAndTournamentGames) {
   EXPECT_EQ(fx.sent.size(), 1u) << "a received move is not sent again";
 }
 
-TEST_F(MovesTest, WhoseCaptureIsBuiltByClicks) {
-  const GameKind local;
-  const GameKind host1 = test::Network(1);    // seat 1 is the client, seat 2 the computer
-  const GameKind host2 = test::Network(1, 1);
-  const GameKind client1 = test::Network(2);  // seat 2 is the host, seat 1 its computer
-  const GameKind tour = test::Tournament(2);
+TEST(Seats, WhoPlaysEachSeatInEachKindOfGame) {
+  using enum SeatControl;
   struct Case {
     const char* name;
     GameKind kind;
-    bool seat1, seat2, seat3;
+    SeatControl seat1, seat2;
   };
-  const Case cases[] = {{"local", local, false, false, true},   {"host, one client", host1, true, false, true},
-                        {"host, two clients", host2, true, true, true}, {"client, one client", client1, false, true, true},
-                        {"tournament", tour, true, true, true}};
+  const Case cases[] = {
+      {"local", GameKind{}, Computer, Computer},
+      {"host, one client", test::Network(1), RemotePerson, Computer},
+      {"host, two clients", test::Network(1, 1), RemotePerson, RemotePerson},
+      // The host sits at local seat 2 of participant 2, its computer at seat 1.
+      {"client, one client", test::Network(2), RemoteComputer, RemotePerson},
+      {"second client of two", test::Network(2, 1), RemotePerson, RemotePerson},
+      {"third participant", test::Network(3), RemotePerson, RemotePerson},
+      {"tournament", test::Tournament(2), RemotePerson, RemotePerson},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(CaptureBuiltByClicks(c.kind, 1), c.seat1);
-    EXPECT_EQ(CaptureBuiltByClicks(c.kind, 2), c.seat2);
-    EXPECT_EQ(CaptureBuiltByClicks(c.kind, 3), c.seat3);
+    const PerSeat<SeatControl> seats = SeatControlsOf(c.kind);
+    EXPECT_EQ(seats[1], c.seat1);
+    EXPECT_EQ(seats[2], c.seat2);
+    EXPECT_EQ(seats[kPlayerSeat], Player);
+  }
+}
+
+TEST_F(MovesTest, ThePlaySlotJoinsTheSelectionOnlyOfCapturesBuiltMarkByMark) {
+  using enum SeatControl;
+  const std::pair<SeatControl, bool> cases[] = {
+      {Player, true}, {RemotePerson, true}, {Computer, false}, {RemoteComputer, false}};
+  for (const auto& [control, joins] : cases) {
+    SCOPED_TRACE(static_cast<int>(control));
+    test::SetUpPlay(match, 1);
+    match.seats[1].control = control;
+    test::SetTable(match.deal, Cards({"4п", "3б"}));
+    test::SetHand(match.deal, 1, Cards({"7ч"}));
+    fx = test::RecordingEffects{};
+    PlayCard(match, 1, 1, kPlaySlot, false);
+    EXPECT_EQ(match.deal.Selection.Has(kPlaySlot), joins);
+    EXPECT_EQ(fx.CountCalls("MarkSlot 9 on"), joins ? 1 : 0);
   }
 }
 

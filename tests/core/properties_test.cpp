@@ -6,6 +6,7 @@
 
 #include "core/start_deal.h"
 #include "core/turn.h"
+#include "opponents/greedy_computer.h"
 #include "tests/support/deal_fixture.h"
 #include "tools/match/match_play.h"
 
@@ -58,7 +59,9 @@ class ScoreWatch : public TableEffects {
 void PlayCheckedDeals(bool figures, std::uint64_t seed, int deals) {
   ScoreWatch watch;
   DealRandom random(seed);
+  GreedyComputer computer;
   Match match;
+  match.computer = &computer;
   match.random = &random;
   match.effects = &watch;
   match.options.FiguresHavePoints = figures;

@@ -10,6 +10,13 @@ namespace {
 using test::C;
 using test::Cards;
 
+// A computer player that plans what it is told.
+class ScriptedComputer : public ComputerPlayer {
+ public:
+  TurnPlan plan;
+  TurnPlan PlanTurn(const DealState&, int) override { return plan; }
+};
+
 class TurnTest : public ::testing::Test {
  protected:
   TurnTest() {
@@ -68,8 +75,8 @@ TEST_F(TurnTest, TheComputerCapturesWithItsMarksAndAPause) {
 }
 
 TEST_F(TurnTest, TheHostSendsItsComputerSeatsMarksAndTake) {
+  test::SetKind(match, test::Network(1));
   test::SetUpPlay(match, 2);
-  match.kind = test::Network(1);
   test::SetTable(match.deal, Cards({"9к", "4п", "3б"}));
   test::SetHand(match.deal, 2, Cards({"7ч"}));
   Tick(match);
@@ -95,13 +102,42 @@ TEST_F(TurnTest, ComputerSeatsOfEachKindOfGame) {
                         {"tournament seat 2", tour, 2, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    test::SetKind(match, c.kind);
     test::SetUpPlay(match, c.seat);
-    match.kind = c.kind;
     test::SetTable(match.deal, Cards({"4п"}));
     test::SetHand(match.deal, c.seat, Cards({"9ч"}));
     Tick(match);
     EXPECT_EQ(match.deal.HandCount[c.seat], c.moves ? 0 : 1);
   }
+}
+
+TEST_F(TurnTest, TheTickAsksTheSeatsOwnComputerPlayer) {
+  ScriptedComputer scripted;
+  scripted.plan = {0, {}, 2};
+  test::SetUpPlay(match, 1);
+  match.seats[1].computer = &scripted;
+  test::SetTable(match.deal, Cards({"4п"}));
+  test::SetHand(match.deal, 1, Cards({"9ч", "4ч"}));
+  Tick(match);
+  EXPECT_EQ(match.deal.Table[2], C("4ч")) << "laid as planned, though it could capture";
+  EXPECT_EQ(match.deal.SeatToMove, 2);
+}
+
+TEST_F(TurnTest, AComputerPlanAgainstTheRulesNeverReachesTheDeal) {
+  ScriptedComputer scripted;
+  scripted.plan = {1, SlotSet::FromTableMask(0b1), 0};  // the 9 "captures" the 4
+  test::SetUpPlay(match, 1);
+  match.seats[1].computer = &scripted;
+  test::SetTable(match.deal, Cards({"4п"}));
+  test::SetHand(match.deal, 1, Cards({"9ч"}));
+#ifdef MT_CHECKED
+  EXPECT_DEATH(Tick(match), "check failed");
+#else
+  Tick(match);
+  EXPECT_EQ(match.deal.CapturedCards[1], 0);
+  EXPECT_EQ(match.deal.Table[1], C("4п"));
+  EXPECT_EQ(match.deal.Table[2], C("9ч")) << "the seat lays instead";
+#endif
 }
 
 TEST_F(TurnTest, TheLastCardsOfTheTableGoToTheLastCapturer) {
@@ -132,10 +168,10 @@ TEST_F(TurnTest, NoTickWhileThePlaySlotHoldsACard) {
 TEST_F(TurnTest, NothingHappensBeforeToBeginOrWhileATickRuns) {
   test::SetUpPlay(match, 1);
   test::SetHand(match.deal, 1, Cards({"9ч"}));
-  match.deal.Phase = 1;
+  match.deal.Phase = DealPhase::WaitsForBegin;
   Tick(match);
   EXPECT_EQ(match.deal.HandCount[1], 1);
-  match.deal.Phase = 2;
+  match.deal.Phase = DealPhase::Playing;
   match.busy = true;
   Tick(match);
   EXPECT_EQ(match.deal.HandCount[1], 1);
@@ -148,7 +184,7 @@ TEST_F(TurnTest, ThePlayerMayLayEvenWhenACaptureIsPossible) {
   test::SetTable(match.deal, Cards({"4п", "3б"}));
   test::SetHand(match.deal, 3, Cards({"7ч", "Дп"}));
   EXPECT_EQ(ClickHandCard(match, 1), ClickResult::Chosen);
-  EXPECT_TRUE(match.deal.ChosenCanCapture);
+  EXPECT_TRUE(CanClickTableSlot(match, kPlaySlot)) << "it could capture";
   EXPECT_EQ(ClickTableSlot(match, 5), ClickResult::Laid);
   EXPECT_EQ(match.deal.Table[5], C("7ч"));
   EXPECT_EQ(match.deal.SeatToMove, 1);
@@ -158,7 +194,6 @@ TEST_F(TurnTest, NoPutIntoThePlaySlotWithoutALegalCapture) {
   test::SetTable(match.deal, Cards({"4п", "3б"}));
   test::SetHand(match.deal, 3, Cards({"9ч", "Дп"}));
   EXPECT_EQ(ClickHandCard(match, 2), ClickResult::Chosen);
-  EXPECT_FALSE(match.deal.ChosenCanCapture);
   EXPECT_FALSE(CanClickTableSlot(match, kPlaySlot));
   EXPECT_EQ(ClickTableSlot(match, kPlaySlot), ClickResult::Ignored);
   EXPECT_TRUE(match.deal.Table[kPlaySlot].IsEmpty());
@@ -187,11 +222,11 @@ TEST_F(TurnTest, ACaptureOnceBegunCannotBeTakenBackNorLaidBeside) {
   // The other hand card can neither be chosen nor laid while the capture is open.
   EXPECT_EQ(ClickHandCard(match, 1), ClickResult::Ignored);
   match.deal.ChosenHandCard = 1;
-  match.deal.ChosenCanCapture = false;
   EXPECT_EQ(ClickTableSlot(match, 6), ClickResult::Ignored);
   match.deal.ChosenHandCard = 0;
   EXPECT_EQ(ClickTableSlot(match, kPlaySlot), ClickResult::Ignored);
   EXPECT_EQ(ClickTableSlot(match, 7), ClickResult::Ignored) << "free slots cannot be marked";
+  EXPECT_EQ(ClickTableSlot(match, kPlaySlot), ClickResult::Ignored) << "the play slot is marked already";
 
   EXPECT_EQ(ClickTableSlot(match, 1), ClickResult::Marked);
   EXPECT_EQ(PressAction(match), ActionResult::Ignored) << "4 alone does not make 7";
@@ -208,19 +243,19 @@ TEST_F(TurnTest, ACaptureOnceBegunCannotBeTakenBackNorLaidBeside) {
 }
 
 TEST_F(TurnTest, TheButtonsThroughADeal) {
-  match.deal.Phase = 1;
+  match.deal.Phase = DealPhase::WaitsForBegin;
   match.buttons = DealButtons{ActionCaption::ToBegin, true, ScoreCaption::ExitToMenu, false};
   EXPECT_EQ(PressScore(match), ScoreResult::Ignored);
   EXPECT_EQ(PressAction(match), ActionResult::Began);
-  EXPECT_EQ(match.deal.Phase, 2);
+  EXPECT_EQ(match.deal.Phase, DealPhase::Playing);
   EXPECT_TRUE(fx.tickRunning);
   EXPECT_EQ(match.buttons.action, ActionCaption::Take);
   EXPECT_FALSE(match.buttons.actionEnabled);
   EXPECT_EQ(match.buttons.score, ScoreCaption::Score);
   EXPECT_EQ(PressScore(match), ScoreResult::PanelsToggled);
-  EXPECT_EQ(match.deal.PanelMode, 2);
+  EXPECT_EQ(match.deal.PanelMode, PanelContent::DealCaptures);
   TogglePanelMode(match);
-  EXPECT_EQ(match.deal.PanelMode, 1);
+  EXPECT_EQ(match.deal.PanelMode, PanelContent::GameTotals);
 
   // The deal ends: the final sweep with nothing left.
   match.deal.SeatToMove = 1;
@@ -230,7 +265,7 @@ TEST_F(TurnTest, TheButtonsThroughADeal) {
   EXPECT_EQ(PressScore(match), ScoreResult::ExitToMenu);
   EXPECT_EQ(PressAction(match), ActionResult::NextDeal);
   EXPECT_FALSE(fx.tickRunning);
-  EXPECT_EQ(match.deal.Phase, 1);
+  EXPECT_EQ(match.deal.Phase, DealPhase::WaitsForBegin);
   EXPECT_EQ(match.deal.DealNumber, 2);
 }
 
@@ -248,7 +283,7 @@ TEST_F(TurnTest, CursorFeedbackFollowsTheClickRules) {
 }
 
 TEST_F(TurnTest, MarksAreSentInNetworkGames) {
-  match.kind = test::Network(3, 1);
+  test::SetKind(match, test::Network(3, 1));
   test::SetTable(match.deal, Cards({"4п", "3б"}));
   test::SetHand(match.deal, 3, Cards({"7ч"}));
   ClickHandCard(match, 1);

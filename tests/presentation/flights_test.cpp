@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 #include <optional>
 
 #include "presentation/card_pictures.h"
 #include "presentation/cursors.h"
 #include "presentation/flights.h"
+#include "platform/clock.h"
 #include "presentation/resource_library.h"
 #include "tests/support/card_text.h"
 
@@ -111,13 +109,15 @@ class CountingSurface : public FlightSurface {
   QImage client_;
 };
 
+// Flights wait on a manual clock: its time is the sum of their pauses.
 class FlightTest : public ::testing::Test {
  protected:
   FlightTest() {
     InitProgramResources();
-    SetFlightFrameDelayForTests(0);
+    SetProgramClock(&clock);
   }
-  ~FlightTest() override { SetFlightFrameDelayForTests(0); }
+  ~FlightTest() override { SetProgramClock(nullptr); }
+  ManualClock clock;
 };
 
 // Brings the step counter of speeds 3 and 4 to the start of a cycle.
@@ -376,28 +376,20 @@ TEST_F(FlightTest, GroupOfCardsAlreadyInPlaceDrawsNothing) {
   EXPECT_EQ(surface.Frames(), 0);
 }
 
-TEST_F(FlightTest, ZeroFrameDelayNeverSleeps) {
+TEST_F(FlightTest, TheSlowestSpeedPausesTwoMillisecondsPerStep) {
   CountingSurface surface(Client());
-  QElapsedTimer clock;
-  clock.start();
-  FlyCard(surface, {0, 0}, {200, 100}, CardOf(kRedCard), 1);  // 400 ms of pauses at its own speed
-  EXPECT_LT(clock.elapsed(), 300);
-}
-
-TEST_F(FlightTest, SlowestSpeedPausesTwoMillisecondsPerStep) {
-  SetFlightFrameDelayForTests(-1);
-  CountingSurface surface(Client());
-  QElapsedTimer clock;
-  clock.start();
   FlyCard(surface, {0, 0}, {60, 0}, CardOf(kRedCard), 1);
-  EXPECT_GE(clock.elapsed(), 120);
+  EXPECT_EQ(clock.NowMs(), 120);
+  FlyCard(surface, {0, 0}, {200, 100}, CardOf(kRedCard), 1);
+  EXPECT_EQ(clock.NowMs(), 120 + 400);
 }
 
 TEST_F(FlightTest, WindowKeepsItsTimersDuringAFlight) {
   RecordingSurface surface(Client());
   bool fired = false;
   surface.timerFired = &fired;
-  QTimer::singleShot(0, [&fired] { fired = true; });
+  ClockTimer timer([&fired] { fired = true; }, true);
+  timer.Start(0);
   FlyCard(surface, {0, 0}, {50, 0}, CardOf(kRedCard), 5);
   EXPECT_TRUE(fired);
   EXPECT_GT(surface.framesAfterTimer, 40) << "the timer ran between the first frames";
@@ -444,15 +436,12 @@ TEST_F(FlightTest, TouchRipplePlaysThirtyFramesAndRestoresThePlace) {
   }
 }
 
-TEST_F(FlightTest, TouchRippleTakesAtLeastThreeHundredSixtyMilliseconds) {
-  SetFlightFrameDelayForTests(-1);
+TEST_F(FlightTest, TouchRippleTakesThreeHundredSixtyMilliseconds) {
   const SkinLibrary library(true);
   CountingSurface surface(Client());
-  QElapsedTimer clock;
-  clock.start();
   PlayTouchRipple(surface, {100, 100});
   EXPECT_EQ(surface.frames, 31);
-  EXPECT_GE(clock.elapsed(), 360);
+  EXPECT_EQ(clock.NowMs(), 360);
 }
 
 TEST_F(FlightTest, NoRippleWithoutTheSkinLibrary) {
@@ -545,7 +534,12 @@ TEST(FlightStrip, DrawsTheFrameOverTheBackgroundUnderIt) {
 
 class CursorTest : public ::testing::Test {
  protected:
-  CursorTest() { InitProgramResources(); }
+  CursorTest() {
+    InitProgramResources();
+    SetProgramClock(&clock);
+  }
+  ~CursorTest() override { SetProgramClock(nullptr); }
+  ManualClock clock;
 };
 
 TEST_F(CursorTest, OwnCursorsCarryTheirHotSpots) {
@@ -598,12 +592,6 @@ TEST(CursorHotSpot, ReadFromThePictureText) {
   }
 }
 
-void Wait(int milliseconds) {
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 TEST_F(CursorTest, AnimatedCursorCyclesItsFramesOnTheWidget) {
   QWidget widget;
   auto* cursor = new AnimatedCursor(&widget);
@@ -612,19 +600,25 @@ TEST_F(CursorTest, AnimatedCursorCyclesItsFramesOnTheWidget) {
   EXPECT_EQ(cursor->Frame(), 0);
   EXPECT_EQ(widget.cursor().hotSpot(), QPoint(16, 16));
   const QImage first = widget.cursor().pixmap().toImage();
-  Wait(350);
-  EXPECT_GE(cursor->Frame(), 2);
+  clock.Advance(99);
+  EXPECT_EQ(cursor->Frame(), 0);
+  clock.Advance(1);
+  EXPECT_EQ(cursor->Frame(), 1);
+  clock.Advance(250);
+  EXPECT_EQ(cursor->Frame(), 3) << "a frame every 100 ms";
   EXPECT_NE(widget.cursor().pixmap().toImage(), first);
+  clock.Advance(500);
+  EXPECT_EQ(cursor->Frame(), 0) << "the eighth frame is followed by the first";
 
   cursor->Show(CursorKind::kWait, false);
   EXPECT_EQ(widget.cursor().shape(), Qt::WaitCursor);
-  Wait(150);
+  clock.Advance(150);
   EXPECT_EQ(widget.cursor().shape(), Qt::WaitCursor) << "the frames stopped";
 
   cursor->Show(CursorKind::kArrow, true);
   EXPECT_EQ(cursor->FrameCount(), 1);
   EXPECT_EQ(widget.cursor().hotSpot(), QPoint(1, 1));
-  Wait(150);
+  clock.Advance(150);
   EXPECT_EQ(cursor->Frame(), 0);
 }
 

@@ -22,8 +22,11 @@ GameKind Network(int role, int lastClientIndex = 0);
 GameKind Tournament(int seat);
 GameKind ClubAccount();
 
-// A local game in play with empty hands and table and the deck used up.
+// A game of the match's kind in play with empty hands and table and the deck
+// used up; the computer seats are played by the game's own computer.
 void SetUpPlay(Match& match, int seatToMove, bool figuresHavePoints = false);
+// Another kind of game for the match, with its seats.
+void SetKind(Match& match, const GameKind& kind);
 
 struct SoundPlayed {
   std::string name;
@@ -31,8 +34,12 @@ struct SoundPlayed {
   bool operator==(const SoundPlayed&) const = default;
 };
 
+// Records every call, in order, as a line of text ("RepaintHand 3",
+// "FlyToTable 3 from 2/4 to 9", "PlaySound WHodsDo wait", "SendMove put 1 9"),
+// and keeps what the tests look at most in typed form besides.
 class RecordingEffects : public TableEffects {
  public:
+  std::vector<std::string> calls;
   std::vector<SoundPlayed> sounds;
   std::vector<MoveRecord> sent;
   std::vector<int> waits;
@@ -46,22 +53,33 @@ class RecordingEffects : public TableEffects {
   bool waitingForHost = false;
   bool tickRunning = false;
 
-  void PlaySound(std::string_view name, bool wait) override { sounds.push_back({std::string(name), wait}); }
-  void SendMove(const MoveRecord& move) override { sent.push_back(move); }
-  void SendDeal(const DealState&) override { ++dealsSent; }
-  void Wait(int ms) override { waits.push_back(ms); }
-  void FlyToHand(int seat, int slot) override { flightsToHand.emplace_back(seat, slot); }
-  void FlyToTable(int, int, int, Card) override { ++flightsToTable; }
-  void FlyOff(int, const TakenCards&) override { ++flightsOff; }
-  void ShowNoMove(int seat) override { noMoveSeat = seat; }
-  void DealScored(const SeatPoints& points) override {
-    ++dealsScored;
-    lastPoints = points;
-  }
-  void ShowWaitingForHost() override { waitingForHost = true; }
-  void SetTickRunning(bool running) override { tickRunning = running; }
+  void PrepareTable(bool continueGame) override;
+  void TableLaidOut() override;
+  void ShowWaitingForHost() override;
+  void RepaintHand(int seat) override;
+  void RepaintTable() override;
+  void RepaintDeck() override;
+  void RepaintPanels() override;
+  void RepaintPanel(int seat) override;
+  void MarkSlot(int slot, bool marked) override;
+  void FlyToHand(int seat, int handSlot) override;
+  void FlyToTable(int seat, HandPlace from, int tableSlot, Card card) override;
+  void FlyOff(int seat, const TakenCards& cards) override;
+  void PlaySound(std::string_view name, bool wait) override;
+  void Wait(int milliseconds) override;
+  void SendMove(const MoveRecord& move) override;
+  void SendDeal(const DealState& deal) override;
+  void ButtonsChanged() override;
+  void SetTickRunning(bool running) override;
+  void CloseHint() override;
+  void ShowNoMove(int seat) override;
+  void DealScored(const SeatPoints& points) override;
 
   int CountSound(std::string_view name) const;
+  int CountCalls(std::string_view call) const;
 };
+
+// A move record as RecordingEffects writes it: "put 1 9", "mark 2", "take", "begin".
+std::string MoveText(const MoveRecord& move);
 
 }  // namespace mt::test

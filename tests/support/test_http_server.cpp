@@ -1,6 +1,8 @@
 #include "tests/support/test_http_server.h"
 
 #include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
 
 namespace mt::test {
 
@@ -48,10 +50,33 @@ void TestHttpServer::Answer(QTcpSocket* socket, QByteArray& pending) {
   const Route answer = route == routes_.cend() ? Route{404, "not here", Mode::Answer} : *route;
   if (answer.mode == Mode::Silent) return;
   const qsizetype promised = answer.body.size() + (answer.mode == Mode::CutShort ? 1000 : 0);
-  socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Length: " +
-                QByteArray::number(promised) + "\r\nConnection: close\r\n\r\n" + answer.body);
+  const QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Length: " +
+                          QByteArray::number(promised) + "\r\nConnection: close\r\n\r\n";
+  if (answer.mode != Mode::Trickle) {
+    socket->write(head + answer.body);
+    socket->flush();
+    socket->disconnectFromHost();
+    return;
+  }
+  socket->write(head);
   socket->flush();
-  socket->disconnectFromHost();
+  // The timer belongs to the socket and goes with it when the client hangs up.
+  auto* pace = new QTimer(socket);
+  pace->setTimerType(Qt::PreciseTimer);
+  const int pieces = std::max(answer.pieces, 1);
+  const qsizetype pieceSize = (answer.body.size() + pieces - 1) / pieces;
+  auto sendNext = [socket, pace, body = answer.body, pieceSize, sent = qsizetype{0}]() mutable {
+    const QByteArray piece = body.mid(sent, pieceSize);
+    sent += piece.size();
+    socket->write(piece);
+    socket->flush();
+    if (sent >= body.size()) {
+      pace->stop();
+      socket->disconnectFromHost();
+    }
+  };
+  connect(pace, &QTimer::timeout, socket, sendNext);
+  pace->start(answer.gapMs);
 }
 
 }  // namespace mt::test

@@ -16,11 +16,14 @@ class TestHttpServer : public QTcpServer {
     Answer,     // the whole answer
     Silent,     // accept and never answer
     CutShort,   // promise more bytes than are sent, then close
+    Trickle,    // the head at once, then the body in `pieces` parts, one every `gapMs`
   };
   struct Route {
     int status = 200;
     QByteArray body;
     Mode mode = Mode::Answer;
+    int pieces = 1;  // Trickle only
+    int gapMs = 0;   // Trickle only
   };
 
   TestHttpServer();

@@ -85,7 +85,7 @@ class BalloonTest : public ::testing::Test {
 
 TEST_F(BalloonTest, ShowsPointingAtTheControlThenCloses) {
   ShowBalloonHint("Title", "A longer text that wraps over more than one line of the balloon.", "Comic Sans MS",
-                  button, ArrowCorner::TopLeft, 1, 10, 300, Qt::black, Qt::darkBlue, Qt::black, QColor(255, 255, 225));
+                  button, ArrowCorner::TopLeft, BalloonKind::Information, 10, 300, Qt::black, Qt::darkBlue, Qt::black, QColor(255, 255, 225));
   QWidget* balloon = CurrentBalloonHint();
   ASSERT_NE(balloon, nullptr);
   EXPECT_TRUE(balloon->isVisible());
@@ -102,10 +102,10 @@ TEST_F(BalloonTest, ShowsPointingAtTheControlThenCloses) {
 }
 
 TEST_F(BalloonTest, ANewBalloonReplacesTheOld) {
-  ShowBalloonHint("One", "first", "Arial", button, ArrowCorner::BottomRight, 0, 9, 10000, Qt::black, Qt::black,
+  ShowBalloonHint("One", "first", "Arial", button, ArrowCorner::BottomRight, BalloonKind::Plain, 9, 10000, Qt::black, Qt::black,
                   Qt::black, Qt::yellow);
   QPointer<QWidget> first = CurrentBalloonHint();
-  ShowBalloonHint("Two", "second", "Arial", button, ArrowCorner::BottomLeft, 3, 9, 10000, Qt::black, Qt::black,
+  ShowBalloonHint("Two", "second", "Arial", button, ArrowCorner::BottomLeft, BalloonKind::Error, 9, 10000, Qt::black, Qt::black,
                   Qt::black, Qt::yellow);
   QTest::qWait(10);
   EXPECT_TRUE(first.isNull());

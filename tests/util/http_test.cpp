@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
 
 #include "tests/support/test_http_server.h"
 #include "util/club_addresses.h"
@@ -52,14 +54,46 @@ TEST(Http, GetAndPost) {
   EXPECT_FALSE(HttpGet(DeadUrl("/a")).ok);
 }
 
-TEST(Http, ASilentServerIsGivenUpAfterTheReadTimeout) {
+// Waits until the monotonic clock, which Qt's timers run on, is `fraction`
+// milliseconds into a second.
+void StartAtFractionOfSecond(int fraction) {
+  using namespace std::chrono;
+  while (duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % 1000 != fraction)
+    std::this_thread::sleep_for(microseconds(200));
+}
+
+TEST(Http, ASilentServerIsGivenUpAfterTheReadTimeoutNeverBefore) {
   TestHttpServer server;
   server.Serve("/slow", {200, "", TestHttpServer::Mode::Silent});
+  // A coarse timer snaps its deadline to a round fraction of a second, up to 5%
+  // either way; one of 3000 ms started 180 ms into a second fires 150 ms early.
+  // Starting there makes a coarse time-out show up as an early give-up.
+  StartAtFractionOfSecond(180);
   QElapsedTimer clock;
   clock.start();
-  EXPECT_FALSE(HttpGet(server.Url("/slow")).ok);
-  EXPECT_GE(clock.elapsed(), kReadTimeoutMs - 100);
-  EXPECT_LT(clock.elapsed(), kReadTimeoutMs + 5000);
+  const HttpResponse response = HttpGet(server.Url("/slow"));
+  const qint64 elapsed = clock.elapsed();
+  EXPECT_FALSE(response.ok);
+  EXPECT_TRUE(response.body.isEmpty());
+  EXPECT_EQ(server.lastPath, "/slow") << "the request reached the server";
+  EXPECT_GE(elapsed, kReadTimeoutMs);
+  EXPECT_LT(elapsed, kReadTimeoutMs + 500);
+}
+
+TEST(Http, EveryPieceRestartsTheReadTimeout) {
+  TestHttpServer server;
+  const QByteArray body = "first piece|second piece|third piece";
+  constexpr int kGapMs = 2000;
+  static_assert(kGapMs < kReadTimeoutMs && 3 * kGapMs > kReadTimeoutMs);
+  server.Serve("/trickle", {200, body, TestHttpServer::Mode::Trickle, 3, kGapMs});
+  QElapsedTimer clock;
+  clock.start();
+  const HttpResponse response = HttpGet(server.Url("/trickle"));
+  const qint64 elapsed = clock.elapsed();
+  EXPECT_TRUE(response.ok);
+  EXPECT_EQ(response.body, body);
+  EXPECT_GE(elapsed, 3 * kGapMs) << "the body came in pieces, not at once";
+  EXPECT_LT(elapsed, 3 * kGapMs + 1000);
 }
 
 TEST(Http, DownloadsLeaveNothingHalfWritten) {

@@ -4,6 +4,7 @@
 #include "core/start_deal.h"
 #include "core/turn.h"
 #include "opponents/find_move.h"
+#include "opponents/greedy_computer.h"
 
 namespace mt {
 namespace {
@@ -29,8 +30,8 @@ constexpr int kMaxStepsPerDeal = 200;
 
 void PlayerTurn(Match& match) {
   const DealState& deal = match.deal;
-  if (deal.SeatToMove != 3 || deal.DealOver || deal.HandCount[3] == 0) return;
-  const MoveSearch move = FindMoveFor(deal, 3);
+  if (deal.SeatToMove != kPlayerSeat || deal.DealOver || deal.HandCount[kPlayerSeat] == 0) return;
+  const MoveSearch move = FindMoveFor(deal, kPlayerSeat);
   if (move.handSlot > 0) {
     ClickHandCard(match, move.handSlot);
     ClickTableSlot(match, kPlaySlot);
@@ -38,7 +39,7 @@ void PlayerTurn(Match& match) {
       if (move.takeSet.Has(slot)) ClickTableSlot(match, slot);
     PressAction(match);
   } else if (HasFreeSlot(deal)) {
-    ClickHandCard(match, ChooseCardToLay(deal.Hands[3], deal.FiguresHavePoints));
+    ClickHandCard(match, ChooseCardToLay(deal.Hands[kPlayerSeat], deal.FiguresHavePoints));
     ClickTableSlot(match, FirstFreeSlot(deal));
   }
 }
@@ -56,7 +57,9 @@ MatchTally PlayDeals(const MatchPlayOptions& options) {
   MatchTally tally;
   TallyEffects effects(tally);
   DealRandom random(options.seed);
+  GreedyComputer computer;
   Match match;
+  match.computer = &computer;
   match.random = &random;
   match.effects = &effects;
   match.options.FiguresHavePoints = options.figuresHavePoints;

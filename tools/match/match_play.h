@@ -26,7 +26,7 @@ struct SeatTally {
 struct MatchTally {
   int deals = 0;
   int blocked = 0;  // deals that ended with "No move"
-  std::array<SeatTally, kSeatRows + 1> seats{};
+  PerSeat<SeatTally> seats{};
 };
 
 // Seat 3's move made with clicks: choose, put, mark and take, or choose and

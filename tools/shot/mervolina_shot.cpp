@@ -39,8 +39,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   mt::InitProgramResources();
   mt::InstallFontSubstitutes();
+  // The computer's pauses pass at once on a clock of the tool's own.
+  mt::ManualClock clock;
+  mt::SetProgramClock(&clock);
   mt::TForm1 window(size, seed ? seed : 1);
-  window.SetComputerPause(0);
   window.SetSoundOn(false);
   window.SetFlyCards(false);
   window.show();
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
   if (moves > 0) mt::PressAction(match);
   for (int played = 0, guard = 0; played < moves && !match.deal.DealOver && guard < 500; ++guard) {
     const int before = CardsInHands(match.deal);
-    if (match.deal.SeatToMove == 3) mt::PlayerTurn(match);
+    if (match.deal.SeatToMove == mt::kPlayerSeat) mt::PlayerTurn(match);
     if (CardsInHands(match.deal) == before) mt::Tick(match);
     if (CardsInHands(match.deal) < before) ++played;
   }

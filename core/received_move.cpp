@@ -1,0 +1,34 @@
+#include "core/received_move.h"
+
+#include "core/legality.h"
+#include "core/moves.h"
+#include "core/turn.h"
+
+namespace mt {
+
+bool ApplyReceivedMove(Match& match, const MoveRecord& move) {
+  DealState& deal = match.deal;
+  if (!IsLegalMove(deal, move)) return false;
+  // Only seats that someone else plays move by records: never this machine's
+  // own player, never a computer seat this machine runs.
+  if (move.kind != MoveRecord::Kind::Begin && !PlayedElsewhere(match.ControlOf(deal.SeatToMove))) return false;
+  switch (move.kind) {
+    case MoveRecord::Kind::Begin:
+      BeginPlay(match, false);
+      break;
+    case MoveRecord::Kind::Put:
+      deal.Phase = DealPhase::Playing;
+      PlayCard(match, deal.SeatToMove, move.handSlot, move.tableSlot, false);
+      break;
+    case MoveRecord::Kind::Mark:
+      ToggleTableCard(match, move.tableSlot);
+      break;
+    case MoveRecord::Kind::Take:
+      deal.Phase = DealPhase::Playing;
+      TakeSelection(match, deal.SeatToMove);
+      break;
+  }
+  return true;
+}
+
+}  // namespace mt
