@@ -79,5 +79,16 @@ TEST(DealState, HandLookups) {
   EXPECT_EQ(deal.HandValue[2][4], kNoValue);
 }
 
+#ifdef MT_CHECKED
+// The checked build stops at an index outside the range the rules count.
+TEST(IndexedArray, AnIndexOutsideTheCountedRangeStops) {
+  PerSeat<int> seats{};
+  EXPECT_DEATH(seats[0] = 1, "index 0 outside 1..4");
+  EXPECT_DEATH(seats[5] = 1, "index 5 outside 1..4");
+  DealState deal;
+  EXPECT_DEATH(deal.Table[10] = kNoCard, "index 10 outside 1..9");
+}
+#endif
+
 }  // namespace
 }  // namespace mt

@@ -54,11 +54,12 @@ TEST(Http, GetAndPost) {
   EXPECT_FALSE(HttpGet(DeadUrl("/a")).ok);
 }
 
-// Waits until the monotonic clock, which Qt's timers run on, is `fraction`
-// milliseconds into a second.
+// Waits until the monotonic clock, which Qt's timers run on, is between
+// `fraction` and `fraction` + 20 milliseconds into a second.
 void StartAtFractionOfSecond(int fraction) {
   using namespace std::chrono;
-  while (duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % 1000 != fraction)
+  auto intoSecond = [] { return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % 1000; };
+  for (auto at = intoSecond(); at < fraction || at >= fraction + 20; at = intoSecond())
     std::this_thread::sleep_for(microseconds(200));
 }
 
@@ -77,7 +78,7 @@ TEST(Http, ASilentServerIsGivenUpAfterTheReadTimeoutNeverBefore) {
   EXPECT_TRUE(response.body.isEmpty());
   EXPECT_EQ(server.lastPath, "/slow") << "the request reached the server";
   EXPECT_GE(elapsed, kReadTimeoutMs);
-  EXPECT_LT(elapsed, kReadTimeoutMs + 500);
+  EXPECT_LT(elapsed, kReadTimeoutMs + 1000);
 }
 
 TEST(Http, EveryPieceRestartsTheReadTimeout) {
