@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QDateTime>
+#include <QDate>
 
 #include "core/start_deal.h"
 #include "core/turn.h"
@@ -47,10 +47,6 @@ class FlightOverlay : public QWidget {
 
 namespace {
 
-std::uint64_t SeedOf(std::uint64_t seed) {
-  return seed ? seed : static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-}
-
 QString ActionText(ActionCaption caption) {
   switch (caption) {
     case ActionCaption::ToBegin: return QText(msg::ToBegin);
@@ -63,7 +59,7 @@ QString ActionText(ActionCaption caption) {
 }  // namespace
 
 TForm1::TForm1(int windowSize, std::uint64_t seed)
-    : random_(SeedOf(seed)),
+    : random_(seed ? DealRandom(seed) : DealRandom::FromClock()),
       pictures_([this](const QString& line) { ShowNotice(line, {}, {}, this); }),
       timer1_([this] { Tick(match_); }) {
   setObjectName("Form1");
@@ -131,7 +127,7 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   quit->setObjectName("Quit");
   connect(quit, &QAction::triggered, this, [this] {
     PlaySound("WOpenFo", false);
-    if (!ConfirmLeaving(QText(msg::YouWantToLeaveInThe) + "\n\r" + QText(msg::AllDatasForWantOfIt))) return;
+    if (!ConfirmLeaving(QText(msg::YouWantToLeaveInThe) + "\n" + QText(msg::AllDatasForWantOfIt))) return;
     StartGame(QText(match_.player.name));
   });
 

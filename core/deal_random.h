@@ -5,8 +5,9 @@
 
 namespace mt {
 
-// The random source of the shuffle: seeded once from the clock in the
-// program, from a given seed in tests and the match runner.
+// The random source of the shuffle: seeded once from the clock and the
+// system's random device in the program, from a given seed in tests and the
+// match runner.
 class DealRandom {
  public:
   explicit DealRandom(std::uint64_t seed) : engine_(seed) {}

@@ -5,7 +5,10 @@
 namespace mt {
 namespace {
 
-bool InPlay(const DealState& deal) { return deal.GameRunning && !deal.DealOver && IsSeat(deal.SeatToMove); }
+// A client waiting for the host's first deal has no deal to move in.
+bool InPlay(const DealState& deal) {
+  return deal.GameRunning && deal.Phase != DealPhase::None && !deal.DealOver && IsSeat(deal.SeatToMove);
+}
 
 bool CaptureUnderWay(const DealState& deal) { return !deal.Table[kPlaySlot].IsEmpty(); }
 

@@ -1,5 +1,7 @@
 #include "core/match.h"
 
+#include "core/received_move.h"
+
 namespace mt {
 
 int OwnParticipant(const GameKind& kind) {
@@ -32,6 +34,14 @@ void AssignSeats(Match& match) {
   const PerSeat<SeatControl> controls = SeatControlsOf(match.kind);
   for (int seat = 1; seat <= kSeats; ++seat)
     match.seats[seat] = {controls[seat], controls[seat] == SeatControl::Computer ? match.computer : nullptr};
+}
+
+MoveUnderWay::MoveUnderWay(Match& match) : match_(match), outermost_(!match.busy) { match_.busy = true; }
+
+MoveUnderWay::~MoveUnderWay() {
+  if (!outermost_) return;
+  match_.busy = false;
+  ApplyWaitingMoves(match_);
 }
 
 TableEffects& Match::fx() const {

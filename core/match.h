@@ -3,6 +3,7 @@
 // (the kind of game, the rule options, the buttons of a deal, the seat names
 // and the player's standing), and the effects that show it.
 
+#include <deque>
 #include <string>
 
 #include "core/deal_random.h"
@@ -86,9 +87,13 @@ struct Match {
 
   // A network client has counted its first deal before the host sent it.
   bool clientAwaitsFirstDeal = false;
-  // Set while the tick runs: its flights, sounds and the computer's pause
-  // wait in a local event loop, and a tick meanwhile must not start another.
+  // Set while a move is under way here (see MoveUnderWay): its flights,
+  // sounds and the computer's pause wait in a local event loop, where a tick
+  // must not start another move and records from other machines must wait.
   bool busy = false;
+  // Records from other machines that arrived while a move was under way, in
+  // the order they came.
+  std::deque<MoveRecord> receivedMoves;
 
   TableEffects& fx() const;
   SeatControl ControlOf(int seat) const { return seats[seat].control; }
@@ -96,5 +101,20 @@ struct Match {
 
 // Gives every seat its controller for the game that starts.
 void AssignSeats(Match& match);
+
+// Marks a move under way on this machine for as long as it lives. The
+// outermost one, when the move is done, applies the records that arrived
+// meanwhile, in order.
+class MoveUnderWay {
+ public:
+  explicit MoveUnderWay(Match& match);
+  ~MoveUnderWay();
+  MoveUnderWay(const MoveUnderWay&) = delete;
+  MoveUnderWay& operator=(const MoveUnderWay&) = delete;
+
+ private:
+  Match& match_;
+  bool outermost_;
+};
 
 }  // namespace mt

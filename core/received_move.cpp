@@ -5,13 +5,15 @@
 #include "core/turn.h"
 
 namespace mt {
+namespace {
 
-bool ApplyReceivedMove(Match& match, const MoveRecord& move) {
+bool ApplyNow(Match& match, const MoveRecord& move) {
   DealState& deal = match.deal;
   if (!IsLegalMove(deal, move)) return false;
   // Only seats that someone else plays move by records: never this machine's
   // own player, never a computer seat this machine runs.
   if (move.kind != MoveRecord::Kind::Begin && !PlayedElsewhere(match.ControlOf(deal.SeatToMove))) return false;
+  const MoveUnderWay underWay(match);
   switch (move.kind) {
     case MoveRecord::Kind::Begin:
       BeginPlay(match, false);
@@ -29,6 +31,26 @@ bool ApplyReceivedMove(Match& match, const MoveRecord& move) {
       break;
   }
   return true;
+}
+
+}  // namespace
+
+Receipt ReceiveMove(Match& match, const MoveRecord& move) {
+  if (match.busy) {
+    match.receivedMoves.push_back(move);
+    return Receipt::Queued;
+  }
+  if (ApplyNow(match, move)) return Receipt::Applied;
+  match.fx().MoveRefused(move);
+  return Receipt::Refused;
+}
+
+void ApplyWaitingMoves(Match& match) {
+  while (!match.busy && !match.receivedMoves.empty()) {
+    const MoveRecord move = match.receivedMoves.front();
+    match.receivedMoves.pop_front();
+    if (!ApplyNow(match, move)) match.fx().MoveRefused(move);
+  }
 }
 
 }  // namespace mt

@@ -5,9 +5,16 @@
 
 namespace mt {
 
+enum class Receipt { Applied, Queued, Refused };
+
 // Applies a received move to the seat to move, as if it had been made here,
-// without sending it again. Returns false, and changes nothing, when the
-// move is not legal now or the seat to move is not played from elsewhere.
-bool ApplyReceivedMove(Match& match, const MoveRecord& move);
+// without sending it again. While a move is under way here the record waits
+// and is applied when the move is done. A move that is not legal then, or
+// is for a seat not played elsewhere, changes nothing and is reported
+// through MoveRefused.
+Receipt ReceiveMove(Match& match, const MoveRecord& move);
+
+// Applies the records that waited for the move under way, in order.
+void ApplyWaitingMoves(Match& match);
 
 }  // namespace mt

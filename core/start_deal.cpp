@@ -92,7 +92,8 @@ void StartDeal(Match& match, bool continueGame) {
 
   deal.FirstSeat = FirstSeatOfDeal(deal, kind);
   deal.SeatToMove = deal.FirstSeat;
-  deal.Phase = DealPhase::WaitsForBegin;
+  // A waiting client has no deal to begin until the host's arrives.
+  deal.Phase = clientWaits ? DealPhase::None : DealPhase::WaitsForBegin;
   deal.GameRunning = true;
 
   match.buttons = DealButtons{ActionCaption::ToBegin, OpensWithToBegin(match), ScoreCaption::ExitToMenu,

@@ -85,6 +85,8 @@ class TableEffects {
   // The computer's pause before it takes; input is not handled meanwhile.
   virtual void Wait(int /*milliseconds*/) {}
   virtual void SendMove(const MoveRecord&) {}
+  // A record from another machine broke the rules and was dropped.
+  virtual void MoveRefused(const MoveRecord&) {}
   // The network host has shuffled and dealt: the deck goes to the clients.
   virtual void SendDeal(const DealState&) {}
 

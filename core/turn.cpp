@@ -59,9 +59,8 @@ void TickBody(Match& match) {
 void Tick(Match& match) {
   const DealState& deal = match.deal;
   if (!deal.GameRunning || deal.Phase != DealPhase::Playing || match.busy) return;
-  match.busy = true;
+  const MoveUnderWay underWay(match);
   TickBody(match);
-  match.busy = false;
 }
 
 void ComputerMove(Match& match, int seat) {
@@ -122,6 +121,7 @@ bool CanClickTableSlot(const Match& match, int slot) {
 ClickResult ClickTableSlot(Match& match, int slot) {
   DealState& deal = match.deal;
   if (!PlayerToMove(deal)) return ClickResult::Ignored;
+  const MoveUnderWay underWay(match);
   if (CanLayOrPlay(deal, slot)) {
     match.fx().CloseHint();
     PlayCard(match, kPlayerSeat, deal.ChosenHandCard, slot, true);
@@ -150,6 +150,7 @@ void BeginPlay(Match& match, bool announce) {
 ActionResult PressAction(Match& match) {
   DealState& deal = match.deal;
   if (!deal.GameRunning || !match.buttons.actionEnabled) return ActionResult::Ignored;
+  const MoveUnderWay underWay(match);
   match.fx().CloseHint();
   if (IsLegalBegin(deal)) {
     BeginPlay(match, true);

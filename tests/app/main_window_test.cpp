@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "core/turn.h"
 #include "lang/apply_language.h"
 #include "platform/clock.h"
+#include "presentation/cards_button.h"
 #include "presentation/resource_library.h"
 #include "tests/support/card_text.h"
 #include "tests/support/deal_fixture.h"
@@ -170,9 +172,13 @@ TEST_F(WindowTest, ExitToMenuAfterADealStartsANewGame) {
   EXPECT_FALSE(window.Button8()->isEnabled());
 }
 
-void AnswerTheQuestion(QMessageBox::StandardButton button) {
-  QTimer::singleShot(0, [button] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(button)->click();
+// Answers the next question; `question`, when given, receives its text.
+void AnswerTheQuestion(QMessageBox::StandardButton button, QString* question = nullptr) {
+  QTimer::singleShot(0, [button, question] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    if (question) *question = box->text();
+    box->button(button)->click();
   });
 }
 
@@ -181,8 +187,11 @@ TEST_F(WindowTest, ExitToMenuFromThePopupAsksFirst) {
   Match& m = window.Game();
   QAction* quit = window.findChild<QAction*>("Quit");
   ASSERT_NE(quit, nullptr);
-  AnswerTheQuestion(QMessageBox::No);
+  QString question;
+  AnswerTheQuestion(QMessageBox::No, &question);
   quit->trigger();
+  EXPECT_EQ(question, QText(msg::YouWantToLeaveInThe) + "\n" + QText(msg::AllDatasForWantOfIt))
+      << "two lines, the second without a leading blank";
   EXPECT_EQ(m.deal.HandCount[kPlayerSeat], 1) << "the game goes on";
   EXPECT_EQ(m.deal.Phase, DealPhase::Playing);
   AnswerTheQuestion(QMessageBox::Yes);
@@ -273,6 +282,52 @@ TEST_F(WindowTest, SwitchingTheLanguageRelabelsTheTable) {
   EXPECT_EQ(window.Button8()->text(), QText(TextIn(msg::ExitToMenu, RUS)));
   SetLanguage(ENG);
   EXPECT_EQ(window.Button7()->text(), "To Begin");
+}
+
+// The first and last columns where a caption leaves ink on a button.
+struct InkColumns {
+  int first = -1, last = -1;
+};
+
+InkColumns CaptionInk(TZorCardsButton& button, const QString& caption) {
+  button.setText(QString());
+  const QImage plain = button.Picture();
+  button.setText(caption);
+  const QImage captioned = button.Picture();
+  InkColumns ink;
+  for (int x = 0; x < plain.width(); ++x) {
+    for (int y = 0; y < plain.height(); ++y) {
+      if (plain.pixel(x, y) == captioned.pixel(x, y)) continue;
+      if (ink.first < 0) ink.first = x;
+      ink.last = x;
+      break;
+    }
+  }
+  return ink;
+}
+
+// At the small window every language's captions of the table's buttons stay
+// clear of the buttons' rounded ends, in a font no larger than the button's.
+TEST_F(WindowTest, EveryCaptionFitsTheTableButtons) {
+  const Message captions[] = {msg::ToBegin, msg::Take, msg::NextGame, msg::Score, msg::ExitToMenu};
+  for (QAbstractButton* control : {window.Button7(), window.Button8()}) {
+    auto* button = qobject_cast<TZorCardsButton*>(control);
+    ASSERT_NE(button, nullptr);
+    const int ends = ButtonGeometryFor(button->height(), button->Nata()).q;
+    const int buttonPixels = QFontInfo(button->font()).pixelSize();
+    for (int lang = 0; lang < kLanguages; ++lang) {
+      for (const Message caption : captions) {
+        const QString text = QText(TextIn(caption, lang));
+        SCOPED_TRACE(std::string(LanguageCode(lang)) + " " + text.toStdString());
+        const InkColumns ink = CaptionInk(*button, text);
+        ASSERT_GE(ink.first, 0) << "the caption is drawn";
+        EXPECT_GE(ink.first, ends);
+        EXPECT_LE(ink.last, button->width() - 1 - ends);
+        EXPECT_LE(QFontInfo(button->CaptionFont()).pixelSize(), buttonPixels);
+      }
+    }
+  }
+  window.ButtonsChanged();
 }
 
 TEST_F(WindowTest, ClickEffectsPlayThenTheClickActs) {

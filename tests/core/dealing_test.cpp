@@ -60,6 +60,15 @@ TEST_F(DealingTest, SameSeedSameDeckOtherSeedOtherDeck) {
   EXPECT_NE(a.Deck, c.Deck);
 }
 
+TEST_F(DealingTest, TwoProgramsStartedAtOnceShuffleApart) {
+  DealState a, b;
+  DealRandom first = DealRandom::FromClock();
+  DealRandom second = DealRandom::FromClock();
+  ShuffleDeck(a, first);
+  ShuffleDeck(b, second);
+  EXPECT_NE(a.Deck, b.Deck);
+}
+
 TEST_F(DealingTest, FirstDealOfANewLocalPlayer) {
   StartDeal(match, false);
   const DealState& deal = match.deal;

@@ -145,6 +145,10 @@ void RecordingEffects::SendMove(const MoveRecord& move) {
   calls.push_back("SendMove " + MoveText(move));
   sent.push_back(move);
 }
+void RecordingEffects::MoveRefused(const MoveRecord& move) {
+  calls.push_back("MoveRefused " + MoveText(move));
+  refused.push_back(move);
+}
 void RecordingEffects::SendDeal(const DealState&) {
   calls.push_back("SendDeal");
   ++dealsSent;

@@ -42,6 +42,7 @@ class RecordingEffects : public TableEffects {
   std::vector<std::string> calls;
   std::vector<SoundPlayed> sounds;
   std::vector<MoveRecord> sent;
+  std::vector<MoveRecord> refused;
   std::vector<int> waits;
   std::vector<std::pair<int, int>> flightsToHand;  // seat, hand slot
   int flightsToTable = 0;
@@ -68,6 +69,7 @@ class RecordingEffects : public TableEffects {
   void PlaySound(std::string_view name, bool wait) override;
   void Wait(int milliseconds) override;
   void SendMove(const MoveRecord& move) override;
+  void MoveRefused(const MoveRecord& move) override;
   void SendDeal(const DealState& deal) override;
   void ButtonsChanged() override;
   void SetTickRunning(bool running) override;

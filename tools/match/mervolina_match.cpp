@@ -4,47 +4,31 @@
 //   --seed S    seed of the shuffle; the same seed gives the same deals
 //   --figures   play with "Figures has points"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
+#include <limits>
 
+#include "tools/cli/command_line.h"
 #include "tools/match/match_play.h"
-
-namespace {
-
-bool ParseCount(const char* text, unsigned long long& out) {
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtoull(text, &end, 10);
-  return errno == 0 && end != text && *end == '\0' && text[0] != '-';
-}
-
-int Usage() {
-  std::fprintf(stderr, "usage: mervolina-match [--deals N] [--seed S] [--figures]\n");
-  return 2;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   mt::MatchPlayOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    unsigned long long value = 0;
-    if (arg == "--figures") {
+  mt::CommandLine args(argc, argv);
+  while (const auto flag = args.NextFlag()) {
+    if (*flag == "--figures") {
       options.figuresHavePoints = true;
-    } else if (arg == "--deals" && i + 1 < argc && ParseCount(argv[i + 1], value) && value <= 100000000) {
-      options.deals = static_cast<int>(value);
-      ++i;
-    } else if (arg == "--seed" && i + 1 < argc && ParseCount(argv[i + 1], value)) {
-      options.seed = value;
-      ++i;
+    } else if (*flag == "--deals") {
+      if (const auto deals = args.Number(0, 100000000)) options.deals = static_cast<int>(*deals);
+    } else if (*flag == "--seed") {
+      if (const auto seed = args.Number(0, std::numeric_limits<unsigned long long>::max())) options.seed = *seed;
     } else {
-      return Usage();
+      args.Unknown();
     }
+  }
+  if (args.Failed()) {
+    std::fprintf(stderr, "mervolina-match: %s\nusage: mervolina-match [--deals N] [--seed S] [--figures]\n",
+                 args.Error().c_str());
+    return 2;
   }
 
   const auto start = std::chrono::steady_clock::now();

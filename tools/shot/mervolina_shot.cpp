@@ -7,12 +7,13 @@
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
-#include <cstring>
+#include <limits>
 
 #include "app/main_window.h"
 #include "core/turn.h"
 #include "platform/fonts.h"
 #include "presentation/resource_library.h"
+#include "tools/cli/command_line.h"
 #include "tools/match/match_play.h"
 
 namespace {
@@ -25,14 +26,24 @@ int main(int argc, char** argv) {
   int size = 1, moves = 0;
   unsigned long long seed = 1;
   QString out;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--size")) size = std::atoi(argv[i + 1]);
-    else if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[i + 1], nullptr, 10);
-    else if (!std::strcmp(argv[i], "--moves")) moves = std::atoi(argv[i + 1]);
-    else if (!std::strcmp(argv[i], "--out")) out = QString::fromLocal8Bit(argv[i + 1]);
+  mt::CommandLine args(argc, argv);
+  while (const auto flag = args.NextFlag()) {
+    if (*flag == "--size") {
+      if (const auto value = args.Number(1, 5)) size = static_cast<int>(*value);
+    } else if (*flag == "--seed") {
+      if (const auto value = args.Number(1, std::numeric_limits<unsigned long long>::max())) seed = *value;
+    } else if (*flag == "--moves") {
+      if (const auto value = args.Number(0, 100)) moves = static_cast<int>(*value);
+    } else if (*flag == "--out") {
+      if (const auto value = args.Text()) out = QString::fromLocal8Bit(value->c_str());
+    } else {
+      args.Unknown();
+    }
   }
-  if (out.isEmpty() || size < 1 || size > 5 || moves < 0) {
-    std::fprintf(stderr, "usage: mervolina-shot --size N --seed S --moves K --out FILE.png\n");
+  if (!args.Failed() && out.isEmpty()) std::fprintf(stderr, "mervolina-shot: --out is missing\n");
+  if (args.Failed()) std::fprintf(stderr, "mervolina-shot: %s\n", args.Error().c_str());
+  if (args.Failed() || out.isEmpty()) {
+    std::fprintf(stderr, "usage: mervolina-shot --size N (1-5) --seed S --moves K --out FILE.png\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
@@ -42,7 +53,7 @@ int main(int argc, char** argv) {
   // The computer's pauses pass at once on a clock of the tool's own.
   mt::ManualClock clock;
   mt::SetProgramClock(&clock);
-  mt::TForm1 window(size, seed ? seed : 1);
+  mt::TForm1 window(size, seed);
   window.SetSoundOn(false);
   window.SetFlyCards(false);
   window.show();
@@ -56,8 +67,9 @@ int main(int argc, char** argv) {
     if (CardsInHands(match.deal) < before) ++played;
   }
   app.processEvents();
-  if (qEnvironmentVariableIsSet("SHOT_DEBUG"))
-    std::fprintf(stderr, "seat %d chosen %d hands %d %d %d table9 %d\n", match.deal.SeatToMove, match.deal.ChosenHandCard,
-                 match.deal.HandCount[1], match.deal.HandCount[2], match.deal.HandCount[3], (int)match.deal.Table[9].IsEmpty());
-  return window.grab().save(out) ? 0 : 1;
+  if (!window.grab().save(out, "PNG")) {
+    std::fprintf(stderr, "mervolina-shot: cannot write %s\n", qPrintable(out));
+    return 1;
+  }
+  return 0;
 }
