@@ -63,8 +63,6 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
       pictures_([this](const QString& line) { ShowNotice(line, {}, {}, this); }),
       timer1_([this] { Tick(match_); }) {
   setObjectName("Form1");
-  handCursor_ = ProgramCursor(CursorKind::kHand);
-  arrowCursor_ = ProgramCursor(CursorKind::kArrow);
   setWindowTitle(QText(ProductTitle()));
   match_.random = &random_;
   match_.computer = &computer_;
@@ -80,13 +78,16 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   deck_ = new PictureControl(this, "ImageKoloda");
   counter_ = new PictureControl(this, "ImageKon");
   PictureControl* playerHand = hands_[kPlayerSeat];
+  handCursor_ = new AnimatedCursor(playerHand);
+  tableCursor_ = new AnimatedCursor(table_);
   playerHand->onRelease = [this](QPoint at, Qt::MouseButton button) { HandReleased(at, button); };
-  playerHand->onMove = [this, playerHand](QPoint at) {
-    playerHand->setCursor(CanClickHandCard(match_, HandSlotAt(at)) ? handCursor_ : arrowCursor_);
+  playerHand->onMove = [this](QPoint at) {
+    handCursor_->Show(CanClickHandCard(match_, HandSlotAt(at)) ? CursorKind::kHand : CursorKind::kArrow, true);
   };
   table_->onRelease = [this](QPoint at, Qt::MouseButton button) { TableReleased(at, button); };
   table_->onMove = [this](QPoint at) {
-    table_->setCursor(CanClickTableSlot(match_, TableSlotAt(layout_.slotCells, at)) ? handCursor_ : arrowCursor_);
+    const bool acts = CanClickTableSlot(match_, TableSlotAt(layout_.slotCells, at));
+    tableCursor_->Show(acts ? CursorKind::kHand : CursorKind::kArrow, true);
   };
 
   // The table's buttons in the first table design: red with white text,

@@ -2,7 +2,6 @@
 // The main window: the table of a game against the computer, its pictures,
 // buttons, clicks and the game tick.
 
-#include <QCursor>
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -12,6 +11,7 @@
 #include "opponents/greedy_computer.h"
 #include "platform/clock.h"
 #include "presentation/card_pictures.h"
+#include "presentation/cursors.h"
 #include "presentation/flights.h"
 #include "presentation/table_painter.h"
 
@@ -120,8 +120,10 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   int flightSpeed_ = kDefaultFlightSpeed;
   // The game tick, on the program's clock.
   ClockTimer timer1_;
-  // Where a click would act, the pointing hand; the arrow elsewhere.
-  QCursor handCursor_, arrowCursor_;
+  // Over the player's hand and the table: the pointing hand where a click
+  // would act, the arrow elsewhere.
+  AnimatedCursor* handCursor_ = nullptr;
+  AnimatedCursor* tableCursor_ = nullptr;
   bool soundOn_ = true;
   bool handsFaceUp_ = false;
   bool saluteButtons_ = false;

@@ -79,6 +79,11 @@ AnimatedCursor::AnimatedCursor(QWidget* widget)
     : QObject(widget), widget_(widget), timer_([this] { Advance(); }, true) {}
 
 void AnimatedCursor::Show(CursorKind kind, bool ownCursor) {
+  // Shown again as the mouse moves on, an animation runs on undisturbed.
+  if (shown_ && kind == kind_ && ownCursor == ownCursor_) return;
+  shown_ = true;
+  kind_ = kind;
+  ownCursor_ = ownCursor;
   timer_.Stop();
   frames_ = ownCursor ? OwnCursorFrames(kind) : std::vector<CursorFrame>();
   frame_ = 0;

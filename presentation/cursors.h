@@ -40,6 +40,7 @@ class AnimatedCursor : public QObject {
   // Becomes a child of the widget and lives as long as it.
   explicit AnimatedCursor(QWidget* widget);
 
+  // Shows a kind of cursor; the one already showing goes on as it is.
   void Show(CursorKind kind, bool ownCursor);
   // The frame on the widget now (0 for a still cursor), and how many there are.
   int Frame() const { return static_cast<int>(frame_); }
@@ -50,6 +51,9 @@ class AnimatedCursor : public QObject {
   void ShowFrame();
 
   QWidget* widget_;
+  bool shown_ = false;
+  CursorKind kind_ = CursorKind::kArrow;
+  bool ownCursor_ = false;
   std::vector<CursorFrame> frames_;
   std::size_t frame_ = 0;
   ClockTimer timer_;

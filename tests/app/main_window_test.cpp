@@ -17,6 +17,7 @@
 #include "lang/apply_language.h"
 #include "platform/clock.h"
 #include "presentation/cards_button.h"
+#include "presentation/cursors.h"
 #include "presentation/resource_library.h"
 #include "tests/support/card_text.h"
 #include "tests/support/deal_fixture.h"
@@ -341,6 +342,29 @@ TEST_F(WindowTest, ClickEffectsPlayThenTheClickActs) {
   EXPECT_FALSE(FlightShowing()) << "no ripple left on the window";
   const QImage shown = window.grab().toImage();
   EXPECT_EQ(shown.pixel(window.Layout().table.topLeft() + SlotCentre(5)), TablePixelAt(5));
+}
+
+TEST_F(WindowTest, TheCursorPointsWhereAClickWouldAct) {
+  Position({"7ч", "9п"}, {"4п", "3б"});
+  QWidget* hand = window.Hand(kPlayerSeat);
+  const QPoint handHotSpot = ProgramCursor(CursorKind::kHand).hotSpot();
+  const QPoint arrowHotSpot = ProgramCursor(CursorKind::kArrow).hotSpot();
+  ASSERT_NE(handHotSpot, arrowHotSpot);
+  const int cardX = SpreadCards(window.Layout().hands[kPlayerSeat].width(), 2, window.Pictures().Cell().width)[0];
+  QTest::mouseMove(hand, QPoint(cardX + 10, 40));
+  EXPECT_EQ(hand->cursor().hotSpot(), handHotSpot) << "a card that may be chosen";
+  const QImage first = hand->cursor().pixmap().toImage();
+  time.clock.Advance(100);
+  QTest::mouseMove(hand, QPoint(cardX + 12, 41));
+  EXPECT_NE(hand->cursor().pixmap().toImage(), first) << "the hand is animated";
+  QTest::mouseMove(hand, QPoint(2, 2));
+  EXPECT_EQ(hand->cursor().hotSpot(), arrowHotSpot) << "beside the cards";
+
+  ClickHand(1);
+  QTest::mouseMove(window.Table(), SlotCentre(5));
+  EXPECT_EQ(window.Table()->cursor().hotSpot(), handHotSpot) << "a free slot for the chosen card";
+  QTest::mouseMove(window.Table(), SlotCentre(1));
+  EXPECT_EQ(window.Table()->cursor().hotSpot(), arrowHotSpot) << "a card that cannot be marked now";
 }
 
 TEST_F(WindowTest, TheChatBoxOnlyInGamesWithPeople) {

@@ -1,12 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "lang/language.h"
 #include "lang/text_tables.h"
 
 namespace mt {
 namespace {
+
+// The code points of a UTF-8 text.
+std::u32string CodePoints(std::string_view text) {
+  std::u32string out;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char b = text[i];
+    const int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t cp = length == 1 ? b : b & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + k < text.size(); ++k)
+      cp = cp << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    out += cp;
+    i += length;
+  }
+  return out;
+}
 
 // Characters (code points) of a UTF-8 text, and its width in a fixed-pitch
 // font where Chinese, Japanese and Korean characters take two cells.
@@ -16,19 +34,26 @@ struct Measure {
 };
 Measure MeasureUtf8(std::string_view text) {
   Measure m;
-  for (size_t i = 0; i < text.size();) {
-    const unsigned char b = text[i];
-    const int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    unsigned cp = length == 1 ? b : b & (0x3F >> (length - 1));
-    for (int k = 1; k < length; ++k) cp = cp << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  for (const char32_t cp : CodePoints(text)) {
     const bool wide = (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
                       (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
                       (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6);
     ++m.characters;
     m.cells += wide ? 2 : 1;
-    i += length;
   }
   return m;
+}
+
+// Every text of one language, messages and words, with the entry's name.
+struct NamedText {
+  std::string_view name;
+  std::string_view text;
+};
+std::vector<NamedText> TextsOf(int lang) {
+  std::vector<NamedText> texts;
+  for (int i = 0; i < kMessageCount; ++i) texts.push_back({kMessageNames[i], TextIn(Message{i}, lang)});
+  for (int i = 0; i < kWordCount; ++i) texts.push_back({kWordNames[i], TextIn(Word{i}, lang)});
+  return texts;
 }
 
 TEST(Texts, EveryEntryHasATextInEveryLanguage) {
@@ -85,6 +110,192 @@ TEST(Texts, LineBreaksAreKeptInEveryLanguage) {
       EXPECT_EQ(TextIn(Message{i}, lang).find("\n\r") != std::string_view::npos, english)
           << kMessageNames[i] << " in " << LanguageCode(lang);
   }
+}
+
+TEST(Texts, PunctuationIsWrittenTheWayEachLanguageWritesIt) {
+  struct Rule {
+    int language;
+    const char* forbidden;
+    const char* what;
+  };
+  const Rule rules[] = {
+      {FRA, " !", "a breaking space before '!'"},
+      {FRA, " ?", "a breaking space before '?'"},
+      {FRA, " :", "a breaking space before ':'"},
+      {FRA, " ;", "a breaking space before ';'"},
+      {FRA, "« ", "a breaking space after the opening guillemet"},
+      {FRA, " »", "a breaking space before the closing guillemet"},
+      {CHI, "...", "three full stops instead of an ellipsis"},
+      {JAP, "...", "three full stops instead of an ellipsis"},
+      {KOR, "...", "three full stops instead of an ellipsis"},
+      {CHI, "\"", "a straight quotation mark"},
+      {JAP, "\"", "a straight quotation mark"},
+      {KOR, "\"", "a straight quotation mark"},
+      {CHI, "!", "a half-width exclamation mark"},
+      {CHI, "?", "a half-width question mark"},
+      {CHI, ":", "a half-width colon"},
+      {JAP, "!", "a half-width exclamation mark"},
+      {JAP, "?", "a half-width question mark"},
+      {JAP, ":", "a half-width colon"},
+  };
+  for (const Rule& rule : rules)
+    for (const NamedText& t : TextsOf(rule.language))
+      EXPECT_EQ(t.text.find(rule.forbidden), std::string_view::npos)
+          << t.name << " in " << LanguageCode(rule.language) << " has " << rule.what << ": " << t.text;
+}
+
+// French sets a space before ! ? : ; and inside guillemets; it must be a
+// non-breaking one, so that the sign never starts a line of its own.
+TEST(Texts, FrenchSignsStayOnTheLineOfTheirWord) {
+  struct Sign {
+    char32_t sign;
+    bool spaceBefore;  // else after
+  };
+  const Sign signs[] = {{U'!', true}, {U'?', true}, {U':', true}, {U';', true}, {U'»', true}, {U'«', false}};
+  auto nonBreaking = [](char32_t c) { return c == U'\u00A0' || c == U'\u202F'; };
+  auto endsSentence = [](char32_t c) { return c == U'!' || c == U'?'; };
+  int checked = 0;
+  for (const NamedText& t : TextsOf(FRA)) {
+    const std::u32string text = CodePoints(t.text);
+    for (size_t i = 0; i < text.size(); ++i)
+      for (const Sign& s : signs) {
+        if (text[i] != s.sign) continue;
+        ++checked;
+        if (s.spaceBefore) {
+          // The second and third marks of "!!!" or "?!" lean on the first.
+          const bool ok = i > 0 && (nonBreaking(text[i - 1]) || (endsSentence(s.sign) && endsSentence(text[i - 1])));
+          EXPECT_TRUE(ok) << t.name << ": " << t.text;
+        } else {
+          EXPECT_TRUE(i + 1 < text.size() && nonBreaking(text[i + 1])) << t.name << ": " << t.text;
+        }
+      }
+  }
+  EXPECT_GT(checked, 90);
+}
+
+// Whether every '!' and '?' closes a '¡' or '¿' opened before it, and every
+// one opened is closed.
+bool SpanishMarksPair(std::string_view text) {
+  int exclamations = 0;
+  int questions = 0;
+  for (const char32_t c : CodePoints(text)) {
+    if (c == U'¡') ++exclamations;
+    if (c == U'¿') ++questions;
+    if (c == U'!' && --exclamations < 0) return false;
+    if (c == U'?' && --questions < 0) return false;
+  }
+  return exclamations == 0 && questions == 0;
+}
+
+TEST(Texts, SpanishMarksOpenAndCloseInWhatIsShown) {
+  // Entries shown one after the other, with names or numbers between them
+  // that carry no marks, and what the program adds at the end.
+  struct Shown {
+    std::vector<Message> parts;
+    const char* end;
+  };
+  const Shown composed[] = {
+      {{msg::OneOfPlayer, msg::HasInterruptedGame}, ""},
+      {{msg::PlayerClub2, msg::InterruptedTheGame}, ""},
+      {{msg::PlayerClub3, msg::TimeIsUp}, ""},
+      {{msg::TheFile, msg::HasIncorrectAttributesTheWorkOf}, ""},
+      {{msg::WeHaveBeenWorkingOnThis, msg::AndWeWillBeHappyTo}, ""},
+      {{msg::DoYouReallyWantToTransfer, msg::Zors}, "?"},
+  };
+  std::vector<bool> inComposition(kMessageCount, false);
+  for (const Shown& shown : composed) {
+    std::string text;
+    for (Message part : shown.parts) {
+      text += std::string(TextIn(part, SPA)) + " ";
+      inComposition[part.index] = true;
+    }
+    text += shown.end;
+    EXPECT_TRUE(SpanishMarksPair(text)) << text;
+  }
+  for (int i = 0; i < kMessageCount; ++i) {
+    if (inComposition[i]) continue;
+    EXPECT_TRUE(SpanishMarksPair(TextIn(Message{i}, SPA))) << kMessageNames[i];
+  }
+  for (int i = 0; i < kWordCount; ++i) EXPECT_TRUE(SpanishMarksPair(TextIn(Word{i}, SPA))) << kWordNames[i];
+  EXPECT_FALSE(SpanishMarksPair("Hola!"));
+  EXPECT_FALSE(SpanishMarksPair("¿Hola"));
+  EXPECT_TRUE(SpanishMarksPair("¡¡¡Hola!!!"));
+}
+
+TEST(Texts, ChineseNamesTheRatingWithOneWord) {
+  auto aboutRating = [](std::string_view english) {
+    std::string lower(english);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find("rating") != std::string::npos || lower.find("rated") != std::string::npos;
+  };
+  int rated = 0;
+  for (int i = 0; i < kMessageCount; ++i)
+    if (aboutRating(TextIn(Message{i}, ENG))) {
+      ++rated;
+      EXPECT_NE(TextIn(Message{i}, CHI).find("等級分"), std::string_view::npos) << kMessageNames[i];
+    }
+  EXPECT_GE(rated, 8);
+  EXPECT_NE(TextIn(word::ClubHeaderRating, CHI).find("等級分"), std::string_view::npos);
+  // Words that mean points or ranking elsewhere and must not stand for it.
+  const char* others[] = {"積分", "排名", "評分"};
+  for (const char* other : others)
+    for (const NamedText& t : TextsOf(CHI)) EXPECT_EQ(t.text.find(other), std::string_view::npos) << t.name;
+}
+
+// Deck names that are names rather than descriptions are treated one way in
+// each language: the Latin-script languages keep them as they are, Chinese,
+// Japanese and Korean write them in their own script. The English and Russian
+// lists are the originals.
+TEST(Texts, DeckNamesAreTreatedOneWayPerLanguage) {
+  const Message names[] = {msg::Baronesse, msg::Corona, msg::Frankfurt, msg::Shakespeare,
+                           msg::BigBen,    msg::Doods,  msg::Playboy,   msg::Diana,
+                           msg::Satin,     msg::Maya,   msg::Bast};
+  struct Way {
+    int language;
+    bool keepsTheName;
+  };
+  const Way ways[] = {{DEU, true},  {FRA, true},  {SPA, true},  {ITA, true},
+                      {CZE, true},  {CHI, false}, {JAP, false}, {KOR, false}};
+  for (const Way& way : ways)
+    for (Message name : names) {
+      const std::string_view text = TextIn(name, way.language);
+      if (way.keepsTheName) {
+        EXPECT_EQ(text, TextIn(name, ENG)) << LanguageCode(way.language);
+      } else {
+        bool latin = false;
+        for (char c : text) latin = latin || std::isalpha(static_cast<unsigned char>(c));
+        EXPECT_FALSE(latin) << kMessageNames[name.index] << " in " << LanguageCode(way.language) << ": " << text;
+      }
+    }
+}
+
+// Wordings where the plain translation of the English would say something
+// else: the seat button stands alone, a blocked seat has not passed, a deal
+// is not the whole game, the card-back option changes the back.
+TEST(Texts, WordingsThatSayWhatTheProgramDoes) {
+  struct Row {
+    Message message;
+    int language;
+    const char* text;
+  };
+  const Row rows[] = {
+      {msg::TakeThePlaceOf, DEU, "Platz nehmen"},
+      {msg::TakeThePlaceOf, FRA, "Prendre place"},
+      {msg::TakeThePlaceOf, SPA, "Ocupar asiento"},
+      {msg::TakeThePlaceOf, ITA, "Prendi posto"},
+      {msg::TakeThePlaceOf, KOR, "자리에 앉기"},
+      {msg::NoMove, JAP, "打つ手なし"},
+      {msg::NoMove, KOR, "낼 카드 없음"},
+      {msg::CurrentDeal, CZE, "Aktuální rozdání"},
+      {msg::Take, CHI, "吃牌"},
+      {msg::Modification, CHI, "牌背更換"},
+      {msg::OneOfPlayer, JAP, "プレーヤーの1人が"},
+      {msg::HasInterruptedGame, JAP, "ゲームを中断しました！"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(TextIn(row.message, row.language), row.text)
+        << kMessageNames[row.message.index] << " in " << LanguageCode(row.language);
+  EXPECT_NE(TextIn(msg::CurrentDeal, CZE), TextIn(msg::CurrentGame, CZE));
 }
 
 TEST(Texts, ClubHeadersFitTheirFixedPitchColumns) {

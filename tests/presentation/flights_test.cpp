@@ -609,6 +609,11 @@ TEST_F(CursorTest, AnimatedCursorCyclesItsFramesOnTheWidget) {
   EXPECT_NE(widget.cursor().pixmap().toImage(), first);
   clock.Advance(500);
   EXPECT_EQ(cursor->Frame(), 0) << "the eighth frame is followed by the first";
+  cursor->Show(CursorKind::kWait, true);
+  EXPECT_EQ(cursor->Frame(), 0);
+  clock.Advance(100);
+  cursor->Show(CursorKind::kWait, true);
+  EXPECT_EQ(cursor->Frame(), 1) << "shown again as the mouse moves on, the animation runs on";
 
   cursor->Show(CursorKind::kWait, false);
   EXPECT_EQ(widget.cursor().shape(), Qt::WaitCursor);
