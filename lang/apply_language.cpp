@@ -14,6 +14,12 @@ void SetText(QWidget& window, const char* objectName, const QString& text) {
 
 }  // namespace
 
+QString QText(std::string_view utf8) {
+  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  return text;
+}
+
 void ApplyLanguage(QWidget& mainWindow, int clubTableMode) {
   mainWindow.setWindowTitle(QText(ProductTitle()));
   for (const CaptionBinding& binding : kMainWindowCaptions)

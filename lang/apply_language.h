@@ -13,9 +13,9 @@ class QWidget;
 
 namespace mt {
 
-inline QString QText(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+// A text for display. The tables write a line break as LF CR; Qt would draw
+// the CR as a blank at the start of the next line, so it shows as one LF.
+QString QText(std::string_view utf8);
 inline QString QText(Message message) { return QText(Text(message)); }
 
 // A control of the main window (by object name) and the message it shows.

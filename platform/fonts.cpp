@@ -11,13 +11,16 @@ struct FaceMapping {
 };
 
 // Comic Neue has Latin only: DejaVu carries Cyrillic and the Czech letters,
-// WenQuanYi Zen Hei the Chinese, Japanese and Korean ones.
+// WenQuanYi Zen Hei the Chinese, Japanese and Korean ones. The fixed-pitch
+// face keeps its columns in every language: Unifont gives Latin, Cyrillic
+// and accented letters one cell of half its height and a Chinese, Japanese
+// or Korean character exactly two, all from the one font.
 constexpr std::array<FaceMapping, 5> kFaces = {{
     {"Comic Sans MS", {"Comic Neue", "DejaVu Sans", "WenQuanYi Zen Hei"}},
     {"Arial", {"Liberation Sans", "DejaVu Sans", "WenQuanYi Zen Hei"}},
     {"Times New Roman", {"Liberation Serif", "DejaVu Serif", "WenQuanYi Zen Hei"}},
     {"Courier New", {"Liberation Mono", "DejaVu Sans Mono", "WenQuanYi Zen Hei Mono"}},
-    {"Fixedsys", {"WenQuanYi Zen Hei Mono", "DejaVu Sans Mono", "WenQuanYi Zen Hei"}},
+    {"Fixedsys", {"Unifont", "DejaVu Sans Mono", "WenQuanYi Zen Hei Mono"}},
 }};
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "presentation/cards_button.h"
 
 #include <QEnterEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
@@ -50,6 +52,12 @@ constexpr std::array<QRgb, kColorSchemeCount> kNewMarkColours{
 
 constexpr QRgb kSilver = qRgb(192, 192, 192);
 
+constexpr int kCaptionFlags = Qt::TextSingleLine | Qt::TextShowMnemonic;
+// A caption keeps this far from the rounded ends, so that it never touches them.
+constexpr int kCaptionClearance = 3;
+// Below this a caption is no longer legible; one that does not fit even so is cut.
+constexpr int kSmallestCaptionPixels = 8;
+
 // The flat look has dark outlines and highlights that keep their colour;
 // only its reddish surface follows the scheme.
 bool NearPureRed(int r, int g, int b) {
@@ -62,6 +70,25 @@ int Lightened(int v, int light) { return Rnd(v + light / 100.0 * (255 - v)); }
 // The offset of the glyph from its end of the button.
 int GlyphInset(const ButtonGeometry& geometry) {
   return geometry.exactClass != 0 ? kExactPlacements[geometry.exactClass - 1].glyphInset : Rnd(1.6 * geometry.q);
+}
+
+// The width a caption drawn in `area` has between the button's rounded ends.
+int CaptionRoom(const QRect& area, int width, const ButtonGeometry& geometry) {
+  const int left = std::max(area.left(), geometry.q) + kCaptionClearance;
+  const int right = std::min(area.right(), width - geometry.q - 1) - kCaptionClearance;
+  return right - left + 1;
+}
+
+// `font`, or when the caption is wider than `room` the largest smaller pixel
+// size at which it fits: a long translation shrinks, a short one never grows.
+QFont FittedCaptionFont(QFont font, const QString& caption, int room) {
+  const auto fits = [&] { return QFontMetrics(font).size(kCaptionFlags, caption).width() <= room; };
+  if (fits()) return font;
+  for (int size = QFontInfo(font).pixelSize() - 1; size >= kSmallestCaptionPixels; --size) {
+    font.setPixelSize(size);
+    if (fits()) break;
+  }
+  return font;
 }
 
 template <typename T>
@@ -279,29 +306,35 @@ QImage TZorCardsButton::Face(const ButtonGeometry& geometry) const {
   return face;
 }
 
+QRect TZorCardsButton::CaptionArea(const ButtonGeometry& geometry, int offset) const {
+  // The flat bar's highlight sits higher, and so does its caption.
+  QRect area(offset, offset - (nata_ ? 1 : 0), width(), height());
+  if (margin_ < 0) return area;
+  const int gap = geometry.exactClass != 0 ? kExactPlacements[geometry.exactClass - 1].captionInset
+                                           : Rnd(1.6 * geometry.q) + 10;
+  const int shift = glyph_.width() + gap;
+  if (layout_ == GlyphLayout::Right)
+    area.setRight(area.right() - shift);
+  else
+    area.setLeft(area.left() + shift);
+  return area;
+}
+
+QFont TZorCardsButton::CaptionFont() const {
+  const ButtonGeometry geometry = ButtonGeometryFor(height(), nata_);
+  // Measured unpressed, so that pressing never changes the caption's size.
+  return FittedCaptionFont(font(), text(), CaptionRoom(CaptionArea(geometry, 0), width(), geometry));
+}
+
 void TZorCardsButton::DrawCaption(QPainter& painter, const ButtonGeometry& geometry, int offset) const {
   const QColor fontColour = palette().color(QPalette::Active, QPalette::ButtonText);
   QColor colour = lightFont_ && mouseInPos_ ? colorMouse_ : fontColour;
   if (!isEnabled()) colour = grayDis_ ? QColor(kSilver) : fontColour;
 
-  // The flat bar's highlight sits higher, and so does its caption.
-  QRect area(offset, offset - (nata_ ? 1 : 0), width(), height());
-  int flags = Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::AlignVCenter;
-  if (margin_ < 0) {
-    flags |= Qt::AlignHCenter;
-  } else {
-    flags |= Qt::AlignLeft;
-    const int gap = geometry.exactClass != 0 ? kExactPlacements[geometry.exactClass - 1].captionInset
-                                             : Rnd(1.6 * geometry.q) + 10;
-    const int shift = glyph_.width() + gap;
-    if (layout_ == GlyphLayout::Right)
-      area.setRight(area.right() - shift);
-    else
-      area.setLeft(area.left() + shift);
-  }
-  painter.setFont(font());
+  const int flags = kCaptionFlags | Qt::AlignVCenter | (margin_ < 0 ? Qt::AlignHCenter : Qt::AlignLeft);
+  painter.setFont(CaptionFont());
   painter.setPen(colour);
-  painter.drawText(area, flags, text());
+  painter.drawText(CaptionArea(geometry, offset), flags, text());
 }
 
 void TZorCardsButton::DrawFocusMark(QPainter& painter, const ButtonGeometry& geometry, int offset) const {

@@ -122,6 +122,9 @@ class TZorCardsButton : public QPushButton {
 
   // The button as it is drawn now, transparent where the window shows through.
   QImage Picture() const;
+  // The font the caption is drawn in: the button's own, or a smaller size of
+  // it when the caption would not fit between the button's rounded ends.
+  QFont CaptionFont() const;
 
   QSize sizeHint() const override;
 
@@ -142,6 +145,7 @@ class TZorCardsButton : public QPushButton {
   ButtonDrawState DrawState() const;
   bool IsFocusedDefault() const;
   QImage Face(const ButtonGeometry& geometry) const;
+  QRect CaptionArea(const ButtonGeometry& geometry, int offset) const;
   void DrawCaption(QPainter& painter, const ButtonGeometry& geometry, int offset) const;
   void DrawFocusMark(QPainter& painter, const ButtonGeometry& geometry, int offset) const;
 

@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QResource>
+#include <QtGlobal>
 #include <atomic>
 #include <optional>
 
+#include "presentation/resource_file_check.h"
 #include "util/program_folder.h"
 
 // Outside any namespace: the initialiser of the compiled-in collection.
@@ -31,6 +33,25 @@ void SetLibraryFolders(const LibraryFolders& folders) { Override() = folders; }
 
 void InitProgramResources() { InitBuiltinArt(); }
 
+std::optional<QByteArray> ReadCheckedLibrary(const QString& path) {
+  QFile file(path);
+  const bool opened = file.open(QIODevice::ReadOnly);
+  const bool tooLarge = opened && file.size() > kMaxLibraryBytes;
+  const QByteArray bytes = opened && !tooLarge ? file.read(kMaxLibraryBytes + 1) : QByteArray();
+  if (!opened || file.error() != QFileDevice::NoError) {
+    qWarning("Resource library %s cannot be read", qUtf8Printable(path));
+    return std::nullopt;
+  }
+  const LibraryFault fault =
+      tooLarge ? LibraryFault::TooLarge
+               : CheckLibraryBytes(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  if (fault != LibraryFault::None) {
+    qWarning("Resource library %s refused: %s", qUtf8Printable(path), LibraryFaultText(fault).data());
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 QString FindLibrary(const QString& fileName) {
   const LibraryFolders folders = CurrentLibraryFolders();
   for (const QString& folder : {folders.program, folders.parent}) {
@@ -45,15 +66,22 @@ ResourceLibrary::ResourceLibrary(const QString& fileName) {
     open_ = true;
     return;
   }
-  path_ = FindLibrary(fileName);
-  if (path_.isEmpty()) return;
+  const QString path = FindLibrary(fileName);
+  if (path.isEmpty()) return;
+  std::optional<QByteArray> bytes = ReadCheckedLibrary(path);
+  if (!bytes) return;
+  bytes_ = std::move(*bytes);
   root_ = QStringLiteral("/library%1").arg(++openings);
-  open_ = QResource::registerResource(path_, root_);
-  if (!open_) root_.clear();
+  open_ = QResource::registerResource(reinterpret_cast<const uchar*>(bytes_.constData()), root_);
+  if (!open_) {
+    root_.clear();
+    bytes_.clear();
+  }
 }
 
 ResourceLibrary::~ResourceLibrary() {
-  if (open_ && !root_.isEmpty()) QResource::unregisterResource(path_, root_);
+  if (open_ && !root_.isEmpty())
+    QResource::unregisterResource(reinterpret_cast<const uchar*>(bytes_.constData()), root_);
 }
 
 QByteArray ResourceLibrary::Data(const QString& type, const QString& name) const {

@@ -2,11 +2,14 @@
 // Resource libraries: the files beside the program (or in the folder above
 // it, shared by sibling programs) that hold pictures and sounds by name. A
 // library is opened for one loading operation and released at its end; the
-// program's own resources are always there.
+// program's own resources are always there. A library is read into memory
+// and checked whole before it is registered, and one that fails the check is
+// treated as missing.
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <optional>
 
 namespace mt {
 
@@ -28,6 +31,11 @@ void SetLibraryFolders(const LibraryFolders& folders);
 // empty when it is in neither.
 QString FindLibrary(const QString& fileName);
 
+// The whole file, read once so that the bytes checked are the bytes used
+// afterwards, however the file changes; nothing (and a line in the log) when
+// it cannot be read or is not a whole library.
+std::optional<QByteArray> ReadCheckedLibrary(const QString& path);
+
 class ResourceLibrary {
  public:
   // An empty file name opens the program's own resources.
@@ -44,7 +52,7 @@ class ResourceLibrary {
   QImage Image(const QString& type, const QString& name) const;
 
  private:
-  QString path_;
+  QByteArray bytes_;  // the whole library, as checked and registered
   QString root_;
   bool open_ = false;
 };

@@ -1,14 +1,71 @@
 #include "util/remote_config.h"
 
+#include <algorithm>
+
 namespace mt {
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// The length of the valid UTF-8 sequence `text` starts with; 0 when it starts
+// with none (a stray continuation byte, an overlong form, a surrogate, a code
+// point above U+10FFFF or a sequence cut short).
+size_t Utf8SequenceLength(std::string_view text) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  unsigned char secondLow = 0x80, secondHigh = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) secondLow = 0xA0;
+    if (lead == 0xED) secondHigh = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) secondLow = 0x90;
+    if (lead == 0xF4) secondHigh = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < secondLow || byte(1) > secondHigh) return 0;
+  for (size_t i = 2; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return length;
+}
+
+// Where the value of the key found at `at` starts: past the key and the one
+// character after it.
+size_t ValueStart(std::string_view document, size_t at, std::string_view key) {
+  const size_t separator = at + key.size();
+  if (separator >= document.size()) return document.size();
+  return separator + std::max<size_t>(1, Utf8SequenceLength(document.substr(separator)));
+}
+
+}  // namespace
+
+std::string DecodeConfigDocument(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const size_t length = Utf8SequenceLength(bytes);
+    if (length == 0) {
+      text += kReplacementCharacter;
+      bytes.remove_prefix(1);
+    } else {
+      text += bytes.substr(0, length);
+      bytes.remove_prefix(length);
+    }
+  }
+  return text;
+}
 
 std::optional<std::string> ConfigValue(std::string_view document, std::string_view key) {
   const size_t at = document.find(key);
   if (at == std::string_view::npos) return std::nullopt;
-  const size_t start = at + key.size() + 1;  // the separator is skipped whatever it is
-  if (start > document.size()) return std::string();
-  const size_t end = document.find('#', start);
-  return std::string(document.substr(start, end == std::string_view::npos ? end : end - start));
+  const std::string_view rest = document.substr(ValueStart(document, at, key));
+  return std::string(rest.substr(0, rest.find('#')));
 }
 
 RemoteNotice ParseRemoteNotice(std::string_view document) {
@@ -19,7 +76,7 @@ RemoteNotice ParseRemoteNotice(std::string_view document) {
   const size_t at = document.find(key);
   if (at == std::string_view::npos) return notice;
   // The flag, then three lines, each ended by '#'.
-  std::string_view rest = document.substr(std::min(document.size(), at + key.size() + 1));
+  std::string_view rest = document.substr(ValueStart(document, at, key));
   std::string fields[4];
   for (std::string& field : fields) {
     const size_t end = rest.find('#');

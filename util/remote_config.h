@@ -9,8 +9,17 @@
 
 namespace mt {
 
-// The value of `key`: from one character after the key up to the next '#'
-// (or the end). nullopt when the key does not occur.
+// The fetched bytes as the text the parsers below read. The document is
+// UTF-8. A byte that belongs to no valid UTF-8 sequence becomes U+FFFD, one
+// character of its own, so a stray byte (a separator saved in another
+// encoding, say) is skipped like any separator and nothing after it is lost.
+std::string DecodeConfigDocument(std::string_view bytes);
+
+// The parsers take the document as DecodeConfigDocument gives it.
+
+// The value of `key`: from one character after the key (whatever character
+// that is, however many bytes it takes) up to the next '#' (or the end).
+// nullopt when the key does not occur.
 std::optional<std::string> ConfigValue(std::string_view document, std::string_view key);
 
 struct RemoteNotice {

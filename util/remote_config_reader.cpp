@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "util/club_addresses.h"
+#include "util/dotted_address.h"
 #include "util/http_client.h"
 
 namespace mt {
@@ -14,7 +16,7 @@ std::optional<std::string> FetchDocument(const QString& storedAddress) {
   if (address.isEmpty()) return std::nullopt;
   const HttpResponse response = HttpGet(address);
   if (!response.ok) return std::nullopt;
-  return response.body.toStdString();
+  return DecodeConfigDocument(std::string_view(response.body.constData(), static_cast<size_t>(response.body.size())));
 }
 
 QString FetchValue(const QString& storedAddress, const char* key) {
@@ -46,7 +48,12 @@ QString ReadAccPath(const QString& storedAddress) { return FetchValue(storedAddr
 
 QString GetPublicAddress(const QString& serverAddress) {
   const HttpResponse response = HttpGet(serverAddress + "get_ip.php");
-  return response.ok ? QString::fromUtf8(response.body) : QString();
+  if (!response.ok) return {};
+  // An error page or a truncated answer is no address; peers are shown and
+  // sent only a real one.
+  const auto address =
+      DottedIPv4(std::string_view(response.body.constData(), static_cast<size_t>(response.body.size())));
+  return address ? QString::fromStdString(*address) : QString();
 }
 
 QString GetPublicAddress() { return GetPublicAddress(ClubServerAddress()); }

@@ -18,8 +18,9 @@ TopTenConfig ReadTopTenConfig(const QString& storedAddress, int kind);
 QString ReadStatPath(const QString& storedAddress);
 QString ReadAccPath(const QString& storedAddress);
 
-// The machine's address as the club's server sees it (its answer as text,
-// line breaks included); empty on any failure.
+// The machine's IPv4 address as the club's server sees it, dotted, without
+// the line break the server sends after it; empty on any failure and when the
+// answer is not such an address.
 QString GetPublicAddress();
 QString GetPublicAddress(const QString& serverAddress);
 

@@ -307,9 +307,10 @@ InkColumns CaptionInk(TZorCardsButton& button, const QString& caption) {
   return ink;
 }
 
-// At the small window every language's captions of the table's buttons stay
+// At the small window every language's captions of the table's buttons keep
 // clear of the buttons' rounded ends, in a font no larger than the button's.
 TEST_F(WindowTest, EveryCaptionFitsTheTableButtons) {
+  const int clearance = 2;
   const Message captions[] = {msg::ToBegin, msg::Take, msg::NextGame, msg::Score, msg::ExitToMenu};
   for (QAbstractButton* control : {window.Button7(), window.Button8()}) {
     auto* button = qobject_cast<TZorCardsButton*>(control);
@@ -322,8 +323,8 @@ TEST_F(WindowTest, EveryCaptionFitsTheTableButtons) {
         SCOPED_TRACE(std::string(LanguageCode(lang)) + " " + text.toStdString());
         const InkColumns ink = CaptionInk(*button, text);
         ASSERT_GE(ink.first, 0) << "the caption is drawn";
-        EXPECT_GE(ink.first, ends);
-        EXPECT_LE(ink.last, button->width() - 1 - ends);
+        EXPECT_GE(ink.first, ends + clearance);
+        EXPECT_LE(ink.last, button->width() - 1 - ends - clearance);
         EXPECT_LE(QFontInfo(button->CaptionFont()).pixelSize(), buttonPixels);
       }
     }

@@ -5,8 +5,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "lang/apply_language.h"
+#include "lang/text_tables.h"
 
 namespace mt {
 namespace {
@@ -78,6 +80,22 @@ TEST(ApplyLanguage, JapaneseTextsWithEnglishPictures) {
   EXPECT_EQ(QText(Text(msg::NewPlayer)), "新しいプレーヤー");
   EXPECT_EQ(LanguageSuffix(CurrentLanguage()), "Eng");
   SetLanguage(ENG);
+}
+
+// The tables write a line break as LF CR; on screen it is one line break,
+// with nothing drawn before the second line.
+TEST(QText, ALineBreakOfTheTablesShowsAsOne) {
+  EXPECT_EQ(QText(TextIn(msg::InTheProgramManyGraphicSound, ENG)),
+            "In the program many graphic, sound and musical fragments were used.\nThank you to their authors.");
+  for (int i = 0; i < kMessageCount; ++i) {
+    for (int lang = 0; lang < kLanguages; ++lang) {
+      const std::string_view table = TextIn(Message{i}, lang);
+      const QString shown = QText(table);
+      SCOPED_TRACE(std::string(kMessageNames[i]) + " in " + std::string(LanguageCode(lang)));
+      EXPECT_FALSE(shown.contains(QChar('\r')));
+      EXPECT_EQ(shown.count(QChar('\n')), std::count(table.begin(), table.end(), '\n'));
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QRawFont>
 #include <QSet>
+#include <string>
 #include <vector>
 
 #include "lang/apply_language.h"
@@ -55,6 +56,32 @@ TEST(Fonts, ProgramFaceMapsToInstalledFonts) {
   // The Korean text gets real glyphs, not boxes: its width is that of the glyphs.
   const QFontMetrics metrics(font);
   EXPECT_GT(metrics.horizontalAdvance(QString::fromUtf8("새 플레이어")), 50);
+}
+
+// A Chinese, Japanese or Korean character takes two cells of a fixed-pitch
+// text, every other character one.
+int Cells(char32_t c) {
+  const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+                    (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
+  return wide ? 2 : 1;
+}
+
+// The club members header lines up with the fixed-pitch rows under it only
+// when every character fills its cells exactly, in every language.
+TEST(Fonts, TheClubHeaderKeepsItsColumnsInEveryLanguage) {
+  for (const int pixels : {11, 13, 16}) {
+    const QFontMetricsF metrics(ProgramFont("Fixedsys", pixels));
+    const qreal cell = metrics.horizontalAdvance(QChar('0'));
+    for (const Word header : {word::ClubHeaderScore, word::ClubHeaderRating}) {
+      for (int lang = 0; lang < kLanguages; ++lang) {
+        const QString text = QText(TextIn(header, lang));
+        SCOPED_TRACE(std::to_string(pixels) + " px, " + std::string(LanguageCode(lang)) + ": " + text.toStdString());
+        int cells = 0;
+        for (const char32_t c : text.toUcs4()) cells += Cells(c);
+        EXPECT_NEAR(metrics.horizontalAdvance(text), cells * cell, 0.01);
+      }
+    }
+  }
 }
 
 }  // namespace

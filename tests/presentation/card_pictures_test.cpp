@@ -1,40 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include "presentation/card_pictures.h"
 #include "presentation/card_tables.h"
 #include "presentation/display_scale.h"
 #include "presentation/face_scrambling.h"
-#include "presentation/library_download.h"
 #include "presentation/resource_library.h"
 #include "tests/support/card_text.h"
-#include "tests/support/test_http_server.h"
+#include "tests/support/library_folders.h"
 
 namespace mt {
 namespace {
 
 using test::C;
-
-// The libraries the build made sit beside the test programs; a test chooses
-// which of them the loader finds by pointing it at a folder of links.
-class Libraries {
- public:
-  explicit Libraries(std::initializer_list<const char*> present) {
-    const QString built = QCoreApplication::applicationDirPath() + "/";
-    for (const char* file : present) QFile::link(built + file, program_.filePath(file));
-    SetLibraryFolders({program_.path() + "/", parent_.path() + "/"});
-  }
-  ~Libraries() { SetLibraryFolders({QCoreApplication::applicationDirPath() + "/", QString()}); }
-  QString Parent() const { return parent_.path() + "/"; }
-
- private:
-  QTemporaryDir program_, parent_;
-};
+using test::Libraries;
 
 TEST(CardNames, FacesBacksAndBackgrounds) {
   EXPECT_EQ(FaceResourceName(5, C("Вк"), true), "Kr2JCelB");
@@ -266,38 +246,6 @@ TEST(RecolourPicture, Schemes) {
     RecolourPicture(picture, c.scheme);
     EXPECT_EQ(QColor(picture.pixel(0, 0)), QColor(c.after)) << c.scheme;
   }
-}
-
-TEST(LibraryDownload, FetchesIntoTheParentFolder) {
-  Libraries libraries({});
-  test::TestHttpServer server;
-  const QByteArray library(50000, 'L');
-  server.Serve("/downloads/progr/cards/ZorBackG03.dll", {200, library});
-  server.Serve("/downloads/progr/cards/ZorCards06C.dll", {200, QByteArray(4000, 'c'),
-                                                          test::TestHttpServer::Mode::CutShort});
-  const QString base = server.Url("/");
-
-  auto buttonOf = [](int number) {
-    for (const DownloadButton& b : LibraryButtonStates())
-      if (b.number == number) return b;
-    return DownloadButton{0, false, 0};
-  };
-  EXPECT_TRUE(buttonOf(3).enabled);
-  EXPECT_EQ(buttonOf(3).light, 0);
-  EXPECT_FALSE(ClickEffectsAvailable());
-
-  EXPECT_TRUE(DownloadLibrary(3, base, false));
-  QFile fetched(libraries.Parent() + "ZorBackG03.dll");
-  ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
-  EXPECT_EQ(fetched.readAll(), library);
-  EXPECT_FALSE(buttonOf(3).enabled);
-  EXPECT_EQ(buttonOf(3).light, 50);
-
-  EXPECT_FALSE(DownloadLibrary(8, base, false)) << "cut short";
-  EXPECT_FALSE(DownloadLibrary(9, base, false)) << "not on the server";
-  EXPECT_FALSE(QFile::exists(libraries.Parent() + "ZorCards06C.dll"));
-  EXPECT_TRUE(buttonOf(8).enabled);
-  EXPECT_FALSE(DownloadLibrary(42, base, false));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFontInfo>
 #include <QPainter>
 #include <QWidget>
 #include <cstdlib>
@@ -207,6 +208,30 @@ TEST(CardsButtonControl, HeightSBSetsTheHeightAtOnce) {
     button.SetHeightSB(setting);
     EXPECT_EQ(button.HeightSB(), setting);
     EXPECT_EQ(button.size(), QSize(140, height)) << height;
+  }
+}
+
+// A caption that fits keeps the button's font; a longer one steps down, a
+// size given in points as well as one in pixels, but not below legibility.
+TEST(CardsButtonControl, ACaptionShrinksOnlyWhenItDoesNotFit) {
+  TZorCardsButton button;
+  button.resize(140, 30);
+  QFont pixels = button.font();
+  pixels.setPixelSize(15);
+  pixels.setBold(true);
+  QFont points = button.font();
+  points.setPointSize(11);
+  for (const QFont& font : {pixels, points}) {
+    button.setFont(font);
+    const int own = QFontInfo(font).pixelSize();
+    button.setText("Ok");
+    EXPECT_EQ(button.CaptionFont(), font);
+    button.setText("Следующая игра, очень длинная");
+    const int shrunk = QFontInfo(button.CaptionFont()).pixelSize();
+    EXPECT_LT(shrunk, own);
+    EXPECT_GE(shrunk, 8);
+    button.setText(QString(80, 'W'));
+    EXPECT_EQ(QFontInfo(button.CaptionFont()).pixelSize(), 8) << "then the caption is cut";
   }
 }
 

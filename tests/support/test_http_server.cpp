@@ -27,6 +27,27 @@ QString TestHttpServer::Url(const QString& path) const {
   return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
 }
 
+namespace {
+
+QByteArray Chunk(const QByteArray& piece) {
+  return piece.isEmpty() ? QByteArray() : QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+}
+
+constexpr char kLastChunk[] = "0\r\n\r\n";
+
+QByteArray HeadOf(const TestHttpServer::Route& route) {
+  using Mode = TestHttpServer::Mode;
+  QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\n";
+  if (route.chunked)
+    head += "Transfer-Encoding: chunked\r\n";
+  else if (route.mode != Mode::Endless)
+    head += "Content-Length: " + QByteArray::number(route.body.size() + (route.mode == Mode::CutShort ? 1000 : 0)) +
+            "\r\n";
+  return head + "Connection: close\r\n\r\n";
+}
+
+}  // namespace
+
 void TestHttpServer::Answer(QTcpSocket* socket, QByteArray& pending) {
   const qsizetype headerEnd = pending.indexOf("\r\n\r\n");
   if (headerEnd < 0) return;
@@ -44,39 +65,49 @@ void TestHttpServer::Answer(QTcpSocket* socket, QByteArray& pending) {
   lastPath = requestLine.value(1);
   lastUserAgent = agent;
   lastBody = pending.mid(headerEnd + 4, length);
+  paths << lastPath;
   pending.clear();
 
   const auto route = routes_.constFind(QString::fromLatin1(lastPath));
   const Route answer = route == routes_.cend() ? Route{404, "not here", Mode::Answer} : *route;
-  if (answer.mode == Mode::Silent) return;
-  const qsizetype promised = answer.body.size() + (answer.mode == Mode::CutShort ? 1000 : 0);
-  const QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Length: " +
-                          QByteArray::number(promised) + "\r\nConnection: close\r\n\r\n";
-  if (answer.mode != Mode::Trickle) {
-    socket->write(head + answer.body);
-    socket->flush();
-    socket->disconnectFromHost();
-    return;
-  }
-  socket->write(head);
-  socket->flush();
-  // The timer belongs to the socket and goes with it when the client hangs up.
-  auto* pace = new QTimer(socket);
-  pace->setTimerType(Qt::PreciseTimer);
-  const int pieces = std::max(answer.pieces, 1);
-  const qsizetype pieceSize = (answer.body.size() + pieces - 1) / pieces;
-  auto sendNext = [socket, pace, body = answer.body, pieceSize, sent = qsizetype{0}]() mutable {
-    const QByteArray piece = body.mid(sent, pieceSize);
-    sent += piece.size();
-    socket->write(piece);
-    socket->flush();
-    if (sent >= body.size()) {
-      pace->stop();
-      socket->disconnectFromHost();
+  switch (answer.mode) {
+    case Mode::Silent:
+      return;
+    case Mode::Raw:
+      socket->write(answer.body);
+      break;
+    case Mode::Answer:
+    case Mode::CutShort:
+      socket->write(HeadOf(answer) + (answer.chunked ? Chunk(answer.body) + kLastChunk : answer.body));
+      break;
+    case Mode::Trickle:
+    case Mode::Endless: {
+      socket->write(HeadOf(answer));
+      socket->flush();
+      // The timer belongs to the socket and goes with it when the client hangs up.
+      auto* pace = new QTimer(socket);
+      pace->setTimerType(Qt::PreciseTimer);
+      const bool endless = answer.mode == Mode::Endless;
+      const int pieces = std::max(answer.pieces, 1);
+      const qsizetype pieceSize = endless ? answer.body.size() : (answer.body.size() + pieces - 1) / pieces;
+      auto sendNext = [socket, pace, answer, endless, pieceSize, sent = qsizetype{0}]() mutable {
+        const QByteArray piece = endless ? answer.body : answer.body.mid(sent, pieceSize);
+        sent += piece.size();
+        socket->write(answer.chunked ? Chunk(piece) : piece);
+        socket->flush();
+        if (!endless && sent >= answer.body.size()) {
+          pace->stop();
+          if (answer.chunked) socket->write(kLastChunk);
+          socket->disconnectFromHost();
+        }
+      };
+      connect(pace, &QTimer::timeout, socket, sendNext);
+      pace->start(answer.gapMs);
+      return;
     }
-  };
-  connect(pace, &QTimer::timeout, socket, sendNext);
-  pace->start(answer.gapMs);
+  }
+  socket->flush();
+  socket->disconnectFromHost();
 }
 
 }  // namespace mt::test

@@ -97,6 +97,9 @@ TEST(Http, EveryPieceRestartsTheReadTimeout) {
   EXPECT_LT(elapsed, 3 * kGapMs + 1000);
 }
 
+// Room for the payloads below, and time enough.
+constexpr HttpLimits kTestDownload{1 << 20, 20'000};
+
 TEST(Http, DownloadsLeaveNothingHalfWritten) {
   QTemporaryDir dir;
   const QString path = dir.filePath("ZorCards06A.dll");
@@ -105,27 +108,125 @@ TEST(Http, DownloadsLeaveNothingHalfWritten) {
   server.Serve("/lib", {200, payload});
   server.Serve("/cut", {200, QByteArray(5000, 'y'), TestHttpServer::Mode::CutShort});
   server.Serve("/gone", {404, "no"});
+  server.Serve("/large", {200, QByteArray(kTestDownload.maxBodyBytes + 1, 'z')});
 
   qint64 lastReceived = 0;
-  EXPECT_TRUE(HttpGetToFile(server.Url("/lib"), path, [&](qint64 received, qint64) { lastReceived = received; }));
+  EXPECT_TRUE(HttpGetToFile(server.Url("/lib"), path, kTestDownload,
+                            [&](qint64 received, qint64) { lastReceived = received; }));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), payload);
   file.close();
   EXPECT_EQ(lastReceived, payload.size());
 
-  // A failed or cut-off download leaves the earlier file as it was.
-  EXPECT_FALSE(HttpGetToFile(server.Url("/cut"), path));
-  EXPECT_FALSE(HttpGetToFile(server.Url("/gone"), path));
-  EXPECT_FALSE(HttpGetToFile(DeadUrl("/lib"), path));
+  // A failed, cut-off or oversized download leaves the earlier file as it was.
+  EXPECT_FALSE(HttpGetToFile(server.Url("/cut"), path, kTestDownload));
+  EXPECT_FALSE(HttpGetToFile(server.Url("/gone"), path, kTestDownload));
+  EXPECT_FALSE(HttpGetToFile(server.Url("/large"), path, kTestDownload));
+  EXPECT_FALSE(HttpGetToFile(DeadUrl("/lib"), path, kTestDownload));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), payload);
   file.close();
 
   const QString fresh = dir.filePath("ZorCGraph1.dll");
-  EXPECT_FALSE(HttpGetToFile(server.Url("/cut"), fresh));
+  EXPECT_FALSE(HttpGetToFile(server.Url("/cut"), fresh, kTestDownload));
   EXPECT_FALSE(QFile::exists(fresh));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ZorCards06A.dll"}) << "no temporary file left";
+}
+
+// Answers whose framing says they did not arrive whole; some of them look
+// complete on the surface (a malformed chunk size reads as the end).
+TEST(Http, ATransferThatDidNotCompleteIsAFailure) {
+  const QByteArray ok = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+  const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+  const struct {
+    const char* what;
+    QByteArray answer;
+  } cases[] = {
+      {"chunk size zz", chunked + "zz\r\nhello\r\n0\r\n\r\n"},
+      {"chunk size zz after a chunk", chunked + "5\r\nhello\r\nzz\r\n\r\n"},
+      {"cut inside a chunk", chunked + "5\r\nhel"},
+      {"cut before the last chunk", chunked + "5\r\nhello\r\n"},
+      {"length not reached", ok + "Content-Length: 10\r\n\r\nhello"},
+      {"more than the length", ok + "Content-Length: 3\r\n\r\nhello"},
+      {"two lengths", ok + "Content-Length: 3\r\nContent-Length: 5\r\n\r\nhello"},
+      {"no HTTP at all", "<html><body>Gateway</body></html>"},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath("ZorCards06A.dll");
+  TestHttpServer server;
+  for (const auto& c : cases) {
+    server.Serve("/a", {200, c.answer, TestHttpServer::Mode::Raw});
+    const HttpResponse response = HttpGet(server.Url("/a"));
+    EXPECT_FALSE(response.ok) << c.what;
+    EXPECT_TRUE(response.body.isEmpty()) << c.what;
+    EXPECT_FALSE(HttpGetToFile(server.Url("/a"), path, kTestDownload)) << c.what;
+    EXPECT_FALSE(QFile::exists(path)) << c.what;
+  }
+  server.Serve("/a", {200, chunked + "5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n", TestHttpServer::Mode::Raw});
+  EXPECT_EQ(HttpGet(server.Url("/a")).body, "hello world") << "whole chunks are read";
+}
+
+// An answer over the cap is refused as soon as it shows: at its head when it
+// states its length, at the piece that passes the cap when it does not. The
+// rest, trickling for a second and a half, is never waited for.
+TEST(Http, AnAnswerOverTheCapIsRefusedWithoutReadingItAll) {
+  constexpr HttpLimits kSmall{250, 20'000};
+  constexpr int kPieces = 10, kGapMs = 150;
+  const QByteArray body(1000, 'b');
+  TestHttpServer server;
+  server.Serve("/stated", {200, body, TestHttpServer::Mode::Trickle, kPieces, kGapMs});
+  server.Serve("/unstated", {200, body, TestHttpServer::Mode::Trickle, kPieces, kGapMs, true});
+  server.Serve("/large", {200, QByteArray(kClubAnswerLimits.maxBodyBytes + 1, 'x')});
+  for (const char* path : {"/stated", "/unstated"}) {
+    QElapsedTimer clock;
+    clock.start();
+    const HttpResponse response = HttpGet(server.Url(path), kSmall);
+    EXPECT_FALSE(response.ok) << path;
+    EXPECT_TRUE(response.body.isEmpty()) << path;
+    EXPECT_LT(clock.elapsed(), kPieces * kGapMs * 2 / 3) << path;
+  }
+  EXPECT_FALSE(HttpGet(server.Url("/large")).ok) << "a club answer is small";
+  server.Serve("/large", {200, QByteArray(kClubAnswerLimits.maxBodyBytes, 'x')});
+  EXPECT_TRUE(HttpGet(server.Url("/large")).ok) << "up to the cap is fine";
+}
+
+// A byte every 100 ms never leaves the server silent for kReadTimeoutMs;
+// the deadline ends it.
+TEST(Http, AnEndlessTrickleEndsAtTheDeadline) {
+  constexpr HttpLimits kShort{kClubAnswerLimits.maxBodyBytes, 800};
+  TestHttpServer server;
+  server.Serve("/endless", {200, "x", TestHttpServer::Mode::Endless, 1, 100});
+  QTemporaryDir dir;
+  for (const bool toFile : {false, true}) {
+    QElapsedTimer clock;
+    clock.start();
+    const bool ok = toFile ? HttpGetToFile(server.Url("/endless"), dir.filePath("f"), kShort)
+                           : HttpGet(server.Url("/endless"), kShort).ok;
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_FALSE(ok) << toFile;
+    EXPECT_GE(elapsed, kShort.deadlineMs) << toFile;
+    EXPECT_LT(elapsed, kShort.deadlineMs + 1000) << toFile;
+  }
+  EXPECT_FALSE(QFile::exists(dir.filePath("f")));
+}
+
+TEST(Http, RedirectsAreFollowedWithinBounds) {
+  TestHttpServer server;
+  server.Serve("/a", {200, "answer"});
+  server.Serve("/moved", {200, "HTTP/1.1 302 Found\r\nLocation: /a\r\nContent-Length: 0\r\n\r\n",
+                          TestHttpServer::Mode::Raw});
+  server.Serve("/form.php", {200, "HTTP/1.1 303 See Other\r\nLocation: " + server.Url("/a").toLatin1() +
+                                      "\r\nContent-Length: 0\r\n\r\n",
+                             TestHttpServer::Mode::Raw});
+  server.Serve("/loop", {200, "HTTP/1.1 301 Moved\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n",
+                         TestHttpServer::Mode::Raw});
+  EXPECT_EQ(HttpGet(server.Url("/moved")).body, "answer");
+  EXPECT_EQ(HttpPostForm(server.Url("/form.php"), {{"a", "1"}}).body, "answer");
+  EXPECT_EQ(server.lastMethod, "GET") << "a form's answer is fetched from where it points";
+  server.paths.clear();
+  EXPECT_FALSE(HttpGet(server.Url("/loop")).ok);
+  EXPECT_EQ(server.paths.size(), 11) << "ten redirects at most";
 }
 
 TEST(RemoteConfigReader, ReadsTheDocument) {
@@ -155,6 +256,21 @@ TEST(RemoteConfigReader, ReadsTheDocument) {
   EXPECT_EQ(notice.lines[0], "");
 }
 
+// A separator of several bytes is one character of the UTF-8 document.
+TEST(RemoteConfigReader, ANonAsciiSeparatorLeavesNothingInTheValues) {
+  TestHttpServer server;
+  server.Serve("/config.txt", {200,
+                               "Google_Play_Link_Mervolina-3\xE2\x86\x92https://store/x#NewsMerv35.3\xEF\xBC\x9AY#"
+                               "\xD0\x9F\xD1\x80\xD0\xB8#b#c#StatPath\xE2\x86\x92http://s/st.php#"});
+  const QString stored = Stored(server.Url("/config.txt"));
+  RemoteNotice notice;
+  ReadRemoteNotice(stored, notice);
+  EXPECT_EQ(notice.storeLink, "https://store/x");
+  EXPECT_TRUE(notice.show) << "the flag after a full-width colon";
+  EXPECT_EQ(notice.lines[0], "\xD0\x9F\xD1\x80\xD0\xB8");
+  EXPECT_EQ(ReadStatPath(stored), "http://s/st.php");
+}
+
 TEST(RemoteConfigReader, DefaultsWithoutAServer) {
   const QString stored = Stored(DeadUrl("/config.txt"));
   RemoteNotice notice;
@@ -174,8 +290,22 @@ TEST(RemoteConfigReader, DefaultsWithoutAServer) {
 TEST(PublicAddress, AsTheServerSeesIt) {
   TestHttpServer server;
   server.Serve("/get_ip.php", {200, "203.0.113.7\r\n"});
-  EXPECT_EQ(GetPublicAddress(server.Url("/")), "203.0.113.7\r\n");
+  EXPECT_EQ(GetPublicAddress(server.Url("/")), "203.0.113.7");
   EXPECT_EQ(GetPublicAddress(DeadUrl("/")), "");
+}
+
+// Whatever else the server answers is no address.
+TEST(PublicAddress, AnythingButADottedIPv4AddressIsEmpty) {
+  QByteArray garbage(57864, '\0');
+  for (qsizetype i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 131 + 7) % 256);
+  const QByteArray answers[] = {
+      garbage, "203.0.113.7 and more", "203.0.113.256", "2001:db8::7", "", "<html>Not Found</html>",
+  };
+  TestHttpServer server;
+  for (const QByteArray& answer : answers) {
+    server.Serve("/get_ip.php", {200, answer});
+    EXPECT_EQ(GetPublicAddress(server.Url("/")), "") << answer.left(40).toStdString();
+  }
 }
 
 TEST(LocalInterfaces, ListsTheLoopbackAtLeast) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "util/dotted_address.h"
 #include "util/interface_report.h"
 #include "util/parse_number.h"
 #include "util/remote_config.h"
@@ -70,6 +72,59 @@ TEST(RemoteConfig, Notice) {
   EXPECT_EQ(none.lines[0], "");
 }
 
+// The separator is one character, whatever its encoding takes: its bytes
+// never reach the value, and the notice flag stays readable.
+TEST(RemoteConfig, AnySeparatorIsSkippedAsOneCharacter) {
+  struct Case {
+    const char* name;
+    std::string separator;
+  };
+  const Case cases[] = {
+      {"equals", "="},
+      {"colon", ":"},
+      {"blank", " "},
+      {"two-byte e acute", "\xC3\xA9"},
+      {"three-byte arrow", "\xE2\x86\x92"},
+      {"three-byte full-width colon", "\xEF\xBC\x9A"},
+      {"four-byte emoji", "\xF0\x9F\x99\x82"},
+      {"a stray byte", "\xFF"},
+      {"a code page 1251 dash", "\x96"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string document = DecodeConfigDocument(
+        "StatPath" + c.separator + "http://s/stat.php#AccPath" + c.separator + "\xD0\xB0/acc#NewsMerv35.3" +
+        c.separator + "Y#One#Two#Three#WTGamesPatt" + c.separator + "http://w/2#");
+    EXPECT_EQ(ConfigValue(document, "StatPath"), "http://s/stat.php");
+    EXPECT_EQ(ConfigValue(document, "AccPath"), "\xD0\xB0/acc") << "a value may start with a letter of two bytes";
+    EXPECT_EQ(ParseTopTenConfig(document, 2), (TopTenConfig{true, "http://w/2"}));
+    const RemoteNotice notice = ParseRemoteNotice(document);
+    EXPECT_TRUE(notice.show);
+    EXPECT_EQ(notice.lines[0], "One");
+    EXPECT_EQ(notice.lines[2], "Three");
+  }
+}
+
+TEST(RemoteConfig, DecodingKeepsUtf8AndMarksEveryStrayByte) {
+  struct Case {
+    std::string bytes;
+    std::string text;
+  };
+  const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+  const Case cases[] = {
+      {"plain#", "plain#"},
+      {"\xD0\x9F\xD1\x80\xD0\xB8#\xE4\xBF\xB1", "\xD0\x9F\xD1\x80\xD0\xB8#\xE4\xBF\xB1"},
+      {"a\xFF" "b", "a" + r + "b"},
+      {"\xCF\xF0\xE8", r + r + r},                 // code page 1251 letters
+      {"\xC0\xAF", r + r},                          // an overlong '/'
+      {"\xED\xA0\x80", r + r + r},                 // a surrogate
+      {"\xF4\x90\x80\x80", r + r + r + r},        // beyond U+10FFFF
+      {"ok\xE2\x86", "ok" + r + r},                  // cut short at the end
+      {std::string("a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DecodeConfigDocument(c.bytes), c.text);
+}
+
 TEST(RemoteConfig, TopTenSwitches) {
   struct Case {
     const char* doc;
@@ -85,6 +140,37 @@ TEST(RemoteConfig, TopTenSwitches) {
       {"WTGamesPath=x#", 2, {true, "old"}},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseTopTenConfig(c.doc, c.kind), c.expected) << c.doc;
+}
+
+TEST(DottedIPv4, OnlyFourDecimalPartsUpTo255) {
+  struct Case {
+    std::string text;
+    std::optional<std::string> address;
+  };
+  const Case cases[] = {
+      {"203.0.113.7", "203.0.113.7"},
+      {"203.0.113.7\r\n", "203.0.113.7"},
+      {" \t0.0.0.0 \n", "0.0.0.0"},
+      {"255.255.255.255", "255.255.255.255"},
+      {"", std::nullopt},
+      {" \r\n", std::nullopt},
+      {"203.0.113.256", std::nullopt},
+      {"203.0.113.7 is your address", std::nullopt},
+      {"Your address: 203.0.113.7", std::nullopt},
+      {"203.0.113.7\r\n<html>", std::nullopt},
+      {"203.0.113", std::nullopt},
+      {"203.0.113.7.1", std::nullopt},
+      {"203..113.7", std::nullopt},
+      {"203.0.113.", std::nullopt},
+      {"203.0.113.0007", std::nullopt},
+      {"203.0.113.07", std::nullopt},
+      {"+203.0.113.7", std::nullopt},
+      {"2001:db8::7", std::nullopt},
+      {"::ffff:203.0.113.7", std::nullopt},
+      {std::string("203.0.113.7\0", 12), std::nullopt},
+      {"\x89PNG\r\n\x1a\n\xFF\xD8", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DottedIPv4(c.text), c.address) << c.text;
 }
 
 std::string Wav(int channels, int rate, int bits, int dataBytes, int format = 1) {

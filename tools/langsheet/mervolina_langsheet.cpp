@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
       painter.setPen(Qt::black);
       int y = top + 2 * rowHeight;
       for (const mt::Message m : samples) {
-        painter.drawText(8 + f * 700, y, mt::QText(mt::TextIn(m, lang)).replace("\n\r", " / "));
+        painter.drawText(8 + f * 700, y, mt::QText(mt::TextIn(m, lang)).replace(QChar('\n'), " / "));
         y += rowHeight;
       }
       painter.setFont(mt::ProgramFont(f ? "Fixedsys" : "Comic Sans MS", 15));
