@@ -21,7 +21,6 @@ class SystemTimer : public TimerBackend {
   }
   void Start(int intervalMs) override { timer_.start(intervalMs); }
   void Stop() override { timer_.stop(); }
-  bool IsActive() const override { return timer_.isActive(); }
 
  private:
   QTimer timer_;
@@ -57,14 +56,9 @@ ClockTimer::ClockTimer(std::function<void()> onTimeout, bool singleShot)
 
 ClockTimer::~ClockTimer() = default;
 
-void ClockTimer::Start(int intervalMs) {
-  interval_ = intervalMs;
-  backend_->Start(intervalMs);
-}
+void ClockTimer::Start(int intervalMs) { backend_->Start(intervalMs); }
 
 void ClockTimer::Stop() { backend_->Stop(); }
-
-bool ClockTimer::IsActive() const { return backend_->IsActive(); }
 
 struct ManualClock::Entry {
   std::function<void()> onTimeout;
@@ -90,7 +84,6 @@ class ManualClock::Timer : public TimerBackend {
     entry_.order = clock_.nextOrder_++;
   }
   void Stop() override { entry_.active = false; }
-  bool IsActive() const override { return entry_.active; }
 
  private:
   ManualClock& clock_;

@@ -18,7 +18,6 @@ class TimerBackend {
   virtual ~TimerBackend() = default;
   virtual void Start(int intervalMs) = 0;
   virtual void Stop() = 0;
-  virtual bool IsActive() const = 0;
 };
 
 class Clock {
@@ -48,12 +47,9 @@ class ClockTimer {
   // (Re)starts it: the first time-out comes `intervalMs` from now.
   void Start(int intervalMs);
   void Stop();
-  bool IsActive() const;
-  int Interval() const { return interval_; }
 
  private:
   std::unique_ptr<TimerBackend> backend_;
-  int interval_ = 0;
 };
 
 // A clock that stands still until Advance moves it. Waits advance it at once.
