@@ -3,17 +3,24 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "app/startup_records.h"
 #include "lang/language.h"
 #include "platform/fonts.h"
 #include "presentation/resource_library.h"
+#include "util/program_folder.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   mt::InitProgramResources();
   mt::InstallFontSubstitutes();
-  mt::TForm1 window(1);
+  mt::StartupRecords records;
+  if (!mt::ReadRecordsAtStart(mt::ProgramFolder(), records)) return 1;
+  mt::TForm1 window(static_cast<int>(records.options.general.windowSize));
+  window.ApplyOptions(records.options);
   window.show();
   // Until the main menu exists the window opens on a game for "Mr.X".
   window.StartGame(QString::fromUtf8(mt::Text(mt::msg::MrX).data()));
-  return app.exec();
+  const int status = app.exec();
+  mt::WriteOptionsAtEnd(mt::ProgramFolder(), records.options);
+  return status;
 }

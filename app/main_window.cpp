@@ -146,6 +146,15 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   ApplyWindowSize(windowSize);
 }
 
+void TForm1::ApplyOptions(const Options& options) {
+  soundOn_ = options.general.soundOn;
+  match_.options.FlyCards = options.general.flyCards;
+  match_.options.FiguresHavePoints = options.cards.figuresHavePoints;
+  flightSpeed_ = options.general.flightSpeed;
+  saluteButtons_ = options.design.saluteButtons;
+  saluteCards_ = options.design.saluteCards;
+}
+
 void TForm1::ApplyWindowSize(int setting) {
   const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                         : QRect(0, 0, 1920, 1080);

@@ -10,6 +10,7 @@
 #include "core/match.h"
 #include "opponents/greedy_computer.h"
 #include "platform/clock.h"
+#include "settings/options.h"
 #include "presentation/card_pictures.h"
 #include "presentation/cursors.h"
 #include "presentation/flights.h"
@@ -45,6 +46,9 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   QAbstractButton* Button7() { return button7_; }
   QAbstractButton* Button8() { return button8_; }
   void SetSoundOn(bool on) { soundOn_ = on; }
+  // The settings the table follows: sound, flights and their speed, the
+  // click effects and the rule of the next shuffle.
+  void ApplyOptions(const Options& options);
   void SetFlyCards(bool on) { match_.options.FlyCards = on; }
   // The ripple under the mouse on clicks of the buttons and of the cards
   // (the "Salute" options; off until the options turn them on).

@@ -1,14 +1,12 @@
 #pragma once
-// Where the club lives. The addresses are kept enciphered in the program and
-// read at run time; this is the one place to change them.
+// Where the club lives, as Qt texts. The stored addresses and their key are
+// in club_address_defaults.h.
 
 #include <QString>
-#include <cstdint>
+
+#include "util/club_address_defaults.h"
 
 namespace mt {
-
-// The key of the stored addresses.
-inline constexpr std::uint16_t kAddressKey = 0x4D33;
 
 // The club's web server, with a trailing '/': every script, the public
 // address ("get_ip.php") and the downloads are below it.

@@ -1,0 +1,59 @@
+#include "app/startup_records.h"
+
+#include <QMessageBox>
+
+#include "lang/apply_language.h"
+#include "lang/language.h"
+#include "records/player_list.h"
+#include "settings/options_file.h"
+#include "util/cp1251.h"
+
+namespace mt {
+namespace {
+
+std::string PathIn(const QString& folder, const char* name) { return (folder + name).toStdString(); }
+
+// The language's default player name as the options file holds it.
+std::string DefaultName() { return Utf8ToCp1251(Text(msg::MrX)).value_or("Mr.X"); }
+
+void ShowError(QWidget* parent, const QString& text) {
+  QMessageBox::critical(parent, QText(ProductTitle()), text);
+}
+
+QString Quoted(const std::string& path) { return "\"" + QString::fromStdString(path) + "\""; }
+
+}  // namespace
+
+bool ReadRecordsAtStart(const QString& folder, StartupRecords& records, QWidget* parent) {
+  records.options = ReadOptionsFile(PathIn(folder, kOptionsFileName), DefaultName()).options;
+  SetLanguage(records.options.general.language);
+
+  bool first = true;
+  for (const char* name : {kLocalPlayerListName, kNetworkPlayerListName}) {
+    const std::string path = PathIn(folder, name);
+    const ListVerdict verdict = VerifyPlayerList(path);
+    if (verdict.state == ListState::Missing) {
+      ShowError(parent, QText(msg::CantFindTheFile) + " " + Quoted(path) + "!");
+      return false;
+    }
+    if (verdict.state == ListState::Incorrect) {
+      ShowError(parent, QText(msg::TheIncorrectFile) + " " + Quoted(path) + "!");
+      return false;
+    }
+    if (first && verdict.russianStart) SetLanguage(RUS);
+    first = false;
+    records.distributionLabel = verdict.label;
+    // The network list, verified last, decides for both.
+    records.writeProtected = verdict.writeProtected;
+    if (verdict.writeProtected)
+      ShowError(parent, QText(msg::TheFile) + QString::fromStdString(path) + QText(msg::HasIncorrectAttributesTheWorkOf));
+  }
+  return true;
+}
+
+void WriteOptionsAtEnd(const QString& folder, const Options& options, QWidget* parent) {
+  if (!WriteOptions(PathIn(folder, kOptionsFileName), options, DefaultName()))
+    ShowError(parent, QText(msg::CantSaveOptions));
+}
+
+}  // namespace mt

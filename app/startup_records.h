@@ -1,0 +1,36 @@
+#pragma once
+// What the program reads and checks before its window opens: the options
+// file, then the local and the network player lists. What is wrong is shown
+// in a message box; a player list that is missing or incorrect ends the
+// program.
+
+#include <QString>
+#include <string>
+
+#include "settings/options.h"
+
+class QWidget;
+
+namespace mt {
+
+inline constexpr char kLocalPlayerListName[] = "Mervolina3.clb";
+inline constexpr char kNetworkPlayerListName[] = "Mervolina3.net";
+
+struct StartupRecords {
+  Options options;
+  // The player lists may not be written: the program goes on without ever
+  // writing them.
+  bool writeProtected = false;
+  std::string distributionLabel;
+};
+
+// Reads the options from `folder` (with a trailing '/') and verifies the
+// player lists there, in that order; the language becomes the options' one,
+// or Russian when the local list asks for it. False when the program must end.
+bool ReadRecordsAtStart(const QString& folder, StartupRecords& records, QWidget* parent = nullptr);
+
+// Writes the options file at the end of a run; "Can`t save options!" when it
+// fails.
+void WriteOptionsAtEnd(const QString& folder, const Options& options, QWidget* parent = nullptr);
+
+}  // namespace mt
