@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   mt::StartupRecords records;
   if (!mt::ReadRecordsAtStart(mt::ProgramFolder(), records)) return 1;
   mt::TForm1 window(static_cast<int>(records.options.general.windowSize));
-  window.ApplyOptions(records.options);
+  window.UseOptions(records.options);
   window.show();
   // Until the main menu exists the window opens on a game for "Mr.X".
   window.StartGame(QString::fromUtf8(mt::Text(mt::msg::MrX).data()));

@@ -20,6 +20,7 @@
 #include "presentation/cursors.h"
 #include "presentation/notice_window.h"
 #include "presentation/skin_and_voices.h"
+#include "settings/speed_window.h"
 #include "util/balloon_hint.h"
 #include "util/sound.h"
 
@@ -132,6 +133,14 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
     StartGame(QText(match_.player.name));
   });
 
+  QAction* speed = popup_->addAction(QText(msg::Speed));
+  speed->setObjectName("MSpeed");
+  connect(speed, &QAction::triggered, this, [this] {
+    if (!options_) return;
+    ShowSpeed(*options_, this);
+    flightSpeed_ = options_->general.flightSpeed;
+  });
+
   memo_ = new PictureControl(this, "ImageMemo");
   chatLine_ = new QLineEdit(this);
   chatLine_->setObjectName("Edit1");
@@ -146,7 +155,8 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   ApplyWindowSize(windowSize);
 }
 
-void TForm1::ApplyOptions(const Options& options) {
+void TForm1::UseOptions(Options& options) {
+  options_ = &options;
   soundOn_ = options.general.soundOn;
   match_.options.FlyCards = options.general.flyCards;
   match_.options.FiguresHavePoints = options.cards.figuresHavePoints;

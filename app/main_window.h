@@ -46,9 +46,10 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   QAbstractButton* Button7() { return button7_; }
   QAbstractButton* Button8() { return button8_; }
   void SetSoundOn(bool on) { soundOn_ = on; }
-  // The settings the table follows: sound, flights and their speed, the
-  // click effects and the rule of the next shuffle.
-  void ApplyOptions(const Options& options);
+  // The settings the window follows and changes (the speed window of its
+  // pop-up menu): sound, flights and their speed, the click effects and the
+  // rule of the next shuffle. The caller keeps them and writes them at the end.
+  void UseOptions(Options& options);
   void SetFlyCards(bool on) { match_.options.FlyCards = on; }
   // The ripple under the mouse on clicks of the buttons and of the cards
   // (the "Salute" options; off until the options turn them on).
@@ -132,6 +133,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   bool handsFaceUp_ = false;
   bool saluteButtons_ = false;
   bool saluteCards_ = false;
+  Options* options_ = nullptr;
 };
 
 }  // namespace mt

@@ -368,6 +368,22 @@ TEST_F(WindowTest, TheCursorPointsWhereAClickWouldAct) {
   EXPECT_EQ(window.Table()->cursor().hotSpot(), arrowHotSpot) << "a card that cannot be marked now";
 }
 
+TEST_F(WindowTest, ThePopupsSpeedItemChangesTheFlightSpeed) {
+  Options options;
+  window.UseOptions(options);
+  QAction* speed = window.findChild<QAction*>("MSpeed");
+  ASSERT_NE(speed, nullptr);
+  EXPECT_EQ(speed->text(), "Speed");
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(dialog->findChild<QWidget*>("TrackBar1"), Qt::Key_End);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  speed->trigger();
+  EXPECT_EQ(options.general.flightSpeed, 6) << "the speed the window set is kept";
+}
+
 TEST_F(WindowTest, TheChatBoxOnlyInGamesWithPeople) {
   EXPECT_FALSE(window.Memo()->isVisible());
   window.Game().kind.NetGame = true;

@@ -1,73 +1,223 @@
-// mervolina-shot: renders the main window offscreen to a PNG, for the
-// documentation and for looking at changes.
-//   mervolina-shot --size N (1-5) --seed S --moves K --out FILE.png
-// K moves are played first (seat 3 by the computer's choice); 0 shows the
-// opening position.
+// mervolina-shot: renders a window of the program offscreen to a PNG, for
+// the documentation and for looking at changes.
+//   mervolina-shot [--window NAME] [--lang CODE] [--tab N] --size N (1-5)
+//                  --seed S --moves K --out FILE.png
+// The main window ("table", the default) plays K moves first (seat 3 by the
+// computer's choice; 0 shows the opening position). The other windows show
+// the default settings.
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPixmap>
+#include <array>
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/main_window.h"
+#include "app/startup_records.h"
 #include "core/turn.h"
+#include "lang/apply_language.h"
 #include "platform/fonts.h"
 #include "presentation/resource_library.h"
+#include "records/history_window.h"
+#include "records/top_ten_window.h"
+#include "settings/options.h"
+#include "settings/options_window.h"
+#include "settings/speed_window.h"
 #include "tools/cli/command_line.h"
 #include "tools/match/match_play.h"
+#include "util/program_folder.h"
 
 namespace {
 
+// What the command line asked for, and the settings the windows show.
+struct Shot {
+  int size = 1;
+  unsigned long long seed = 1;
+  int moves = 0;
+  std::optional<int> tab;  // only for windows with tabs
+  mt::Options options;
+  // What the record windows keep for the run.
+  mt::OptionsWindowState optionsState;
+  mt::HistoryChoice historyChoice;
+};
+
+std::string InProgramFolder(const char* name) { return (mt::ProgramFolder() + name).toStdString(); }
+
 int CardsInHands(const mt::DealState& deal) { return deal.HandCount[1] + deal.HandCount[2] + deal.HandCount[3]; }
+
+std::unique_ptr<QWidget> MakeTable(Shot& shot) {
+  auto window = std::make_unique<mt::TForm1>(shot.size, shot.seed);
+  window->SetSoundOn(false);
+  window->SetFlyCards(false);
+  window->show();
+  window->StartGame("Mr.X");
+  mt::Match& match = window->Game();
+  if (shot.moves > 0) mt::PressAction(match);
+  for (int played = 0, guard = 0; played < shot.moves && !match.deal.DealOver && guard < 500; ++guard) {
+    const int before = CardsInHands(match.deal);
+    if (match.deal.SeatToMove == mt::kPlayerSeat) mt::PlayerTurn(match);
+    if (CardsInHands(match.deal) == before) mt::Tick(match);
+    if (CardsInHands(match.deal) < before) ++played;
+  }
+  return window;
+}
+
+std::unique_ptr<QWidget> MakeSpeed(Shot& shot) {
+  auto window = std::make_unique<mt::TFormSpeed>(shot.options.general.flightSpeed, shot.options.design);
+  window->show();
+  return window;
+}
+
+std::unique_ptr<QWidget> MakeOptions(Shot& shot) {
+  shot.optionsState.lastTab = shot.tab.value_or(0);
+  const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1920, 1080);
+  auto window = std::make_unique<mt::TFormOptions>(shot.options, shot.optionsState, mt::OptionsWindowActions{}, screen);
+  window->show();
+  return window;
+}
+
+// The program folder's own history and local top ten.
+std::unique_ptr<QWidget> MakeHistory(Shot& shot) {
+  const mt::HistoryPlace place = mt::HistoryPlaceIn(mt::ProgramFolder().toStdString(), mt::kLocalPlayerListName);
+  auto window = std::make_unique<mt::TFHistory>(place, shot.historyChoice, shot.options.design);
+  window->show();
+  return window;
+}
+
+std::unique_ptr<QWidget> MakeTopTen(Shot& shot) {
+  auto window = std::make_unique<mt::TFormTopTen>(InProgramFolder(mt::kLocalPlayerListName), false, shot.options.design);
+  window->show();
+  return window;
+}
+
+// The windows the tool shows. A window with tabs reads Shot::tab.
+struct WindowEntry {
+  std::string_view name;
+  bool hasTabs;
+  std::unique_ptr<QWidget> (*make)(Shot&);
+};
+constexpr WindowEntry kWindows[] = {
+    {"table", false, MakeTable},
+    {"speed", false, MakeSpeed},
+    {"options", true, MakeOptions},
+    {"history", false, MakeHistory},
+    {"topten", false, MakeTopTen},
+};
+
+std::array<std::string_view, std::size(kWindows)> WindowNames() {
+  std::array<std::string_view, std::size(kWindows)> names;
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kWindows[i].name;
+  return names;
+}
+
+std::array<std::string_view, mt::KOR + 1> LanguageCodes() {
+  std::array<std::string_view, mt::KOR + 1> codes;
+  for (int i = mt::ENG; i <= mt::KOR; ++i) codes[static_cast<std::size_t>(i)] = mt::LanguageCode(i);
+  return codes;
+}
+
+template <typename Names>
+std::string Joined(const Names& names, std::string_view separator) {
+  std::string joined;
+  for (const std::string_view name : names) {
+    if (!joined.empty()) joined += separator;
+    joined += name;
+  }
+  return joined;
+}
+
+std::string Usage() {
+  return "usage: mervolina-shot [--window " + Joined(WindowNames(), "|") + "] [--lang " + Joined(LanguageCodes(), "|") +
+         "]\n                      [--tab N (0-8)] --size N (1-5) --seed S --moves K --out FILE.png\n";
+}
+
+const WindowEntry* FindWindow(std::string_view name) {
+  for (const WindowEntry& entry : kWindows) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
+}
+
+std::optional<int> FindLanguage(std::string_view code) {
+  for (int language = mt::ENG; language <= mt::KOR; ++language) {
+    if (mt::LanguageCode(language) == code) return language;
+  }
+  return std::nullopt;
+}
+
+// The message for a value outside a list of names, in the form the command
+// line reader gives for numbers.
+template <typename Names>
+std::string NotOneOf(std::string_view flag, const Names& names, std::string_view value) {
+  return std::string(flag) + " needs one of " + Joined(names, ", ") + ", not \"" + std::string(value) + "\"";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int size = 1, moves = 0;
-  unsigned long long seed = 1;
+  Shot shot;
+  const WindowEntry* window = &kWindows[0];
+  int language = mt::ENG;
   QString out;
+  std::string refused;
   mt::CommandLine args(argc, argv);
-  while (const auto flag = args.NextFlag()) {
+  while (refused.empty()) {
+    const auto flag = args.NextFlag();
+    if (!flag) break;
     if (*flag == "--size") {
-      if (const auto value = args.Number(1, 5)) size = static_cast<int>(*value);
+      if (const auto value = args.Number(1, 5)) shot.size = static_cast<int>(*value);
     } else if (*flag == "--seed") {
-      if (const auto value = args.Number(1, std::numeric_limits<unsigned long long>::max())) seed = *value;
+      if (const auto value = args.Number(1, std::numeric_limits<unsigned long long>::max())) shot.seed = *value;
     } else if (*flag == "--moves") {
-      if (const auto value = args.Number(0, 100)) moves = static_cast<int>(*value);
+      if (const auto value = args.Number(0, 100)) shot.moves = static_cast<int>(*value);
+    } else if (*flag == "--tab") {
+      if (const auto value = args.Number(0, 8)) shot.tab = static_cast<int>(*value);
+    } else if (*flag == "--window") {
+      if (const auto value = args.Text()) {
+        window = FindWindow(*value);
+        if (!window) refused = NotOneOf(*flag, WindowNames(), *value);
+      }
+    } else if (*flag == "--lang") {
+      if (const auto value = args.Text()) {
+        if (const auto found = FindLanguage(*value)) {
+          language = *found;
+        } else {
+          refused = NotOneOf(*flag, LanguageCodes(), *value);
+        }
+      }
     } else if (*flag == "--out") {
       if (const auto value = args.Text()) out = QString::fromLocal8Bit(value->c_str());
     } else {
       args.Unknown();
     }
   }
-  if (!args.Failed() && out.isEmpty()) std::fprintf(stderr, "mervolina-shot: --out is missing\n");
-  if (args.Failed()) std::fprintf(stderr, "mervolina-shot: %s\n", args.Error().c_str());
-  if (args.Failed() || out.isEmpty()) {
-    std::fprintf(stderr, "usage: mervolina-shot --size N (1-5) --seed S --moves K --out FILE.png\n");
+  if (args.Failed()) refused = args.Error();
+  if (refused.empty() && shot.tab && !window->hasTabs) {
+    refused = "--tab: the window \"" + std::string(window->name) + "\" has no tabs";
+  }
+  if (refused.empty() && out.isEmpty()) refused = "--out is missing";
+  if (!refused.empty()) {
+    std::fprintf(stderr, "mervolina-shot: %s\n%s", refused.c_str(), Usage().c_str());
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   mt::InitProgramResources();
   mt::InstallFontSubstitutes();
-  // The computer's pauses pass at once on a clock of the tool's own.
+  mt::SetLanguage(language);
+  // The computer's pauses and the windows' animations pass at once on a
+  // clock of the tool's own.
   mt::ManualClock clock;
   mt::SetProgramClock(&clock);
-  mt::TForm1 window(size, seed);
-  window.SetSoundOn(false);
-  window.SetFlyCards(false);
-  window.show();
-  window.StartGame("Mr.X");
-  mt::Match& match = window.Game();
-  if (moves > 0) mt::PressAction(match);
-  for (int played = 0, guard = 0; played < moves && !match.deal.DealOver && guard < 500; ++guard) {
-    const int before = CardsInHands(match.deal);
-    if (match.deal.SeatToMove == mt::kPlayerSeat) mt::PlayerTurn(match);
-    if (CardsInHands(match.deal) == before) mt::Tick(match);
-    if (CardsInHands(match.deal) < before) ++played;
-  }
+  const std::unique_ptr<QWidget> shown = window->make(shot);
   app.processEvents();
-  if (!window.grab().save(out, "PNG")) {
+  if (!shown->grab().save(out, "PNG")) {
     std::fprintf(stderr, "mervolina-shot: cannot write %s\n", qPrintable(out));
     return 1;
   }
