@@ -20,7 +20,9 @@
 #include "presentation/cursors.h"
 #include "presentation/notice_window.h"
 #include "presentation/skin_and_voices.h"
+#include "records/count_window.h"
 #include "settings/speed_window.h"
+#include "util/cp1251.h"
 #include "util/balloon_hint.h"
 #include "util/sound.h"
 
@@ -78,6 +80,8 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   table_ = new PictureControl(this, "ImageStol");
   deck_ = new PictureControl(this, "ImageKoloda");
   counter_ = new PictureControl(this, "ImageKon");
+  counter_->onEnter = [this] { ShowDealBalloon(); };
+  counter_->onLeave = [] { CloseBalloonHint(); };
   PictureControl* playerHand = hands_[kPlayerSeat];
   handCursor_ = new AnimatedCursor(playerHand);
   tableCursor_ = new AnimatedCursor(table_);
@@ -130,9 +134,12 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   connect(quit, &QAction::triggered, this, [this] {
     PlaySound("WOpenFo", false);
     if (!ConfirmLeaving(QText(msg::YouWantToLeaveInThe) + "\n" + QText(msg::AllDatasForWantOfIt))) return;
-    StartGame(QText(match_.player.name));
+    StartGame(QString::fromStdString(Cp1251ToUtf8(match_.player.name)));
   });
 
+  QAction* count = popup_->addAction(QText(msg::GeneralScore));
+  count->setObjectName("GenCount");
+  connect(count, &QAction::triggered, this, [this] { ShowCount(); });
   QAction* speed = popup_->addAction(QText(msg::Speed));
   speed->setObjectName("MSpeed");
   connect(speed, &QAction::triggered, this, [this] {
@@ -163,6 +170,28 @@ void TForm1::UseOptions(Options& options) {
   flightSpeed_ = options.general.flightSpeed;
   saluteButtons_ = options.design.saluteButtons;
   saluteCards_ = options.design.saluteCards;
+}
+
+CountGame TForm1::KindForCount() const {
+  if (match_.kind.TourGame) return CountGame::Tournament;
+  return match_.kind.NetGame ? CountGame::Network : CountGame::Computer;
+}
+
+void TForm1::ShowCount() {
+  if (!match_.deal.GameRunning || !options_) return;
+  const DealState& deal = match_.deal;
+  // Until the records load a member's rating at a game's start, the player
+  // starts from a rating of 0, as a new player does.
+  const GameStanding standing{deal.DealNumber, match_.player.dealsPlayed, deal.Balance, deal.ScoreBase, 0.0};
+  TFormCount window(match_.player.name, CountOf(KindForCount(), standing), options_->design, this);
+  window.exec();
+}
+
+void TForm1::ShowDealBalloon() {
+  if (!match_.deal.GameRunning || match_.kind.IsClient()) return;
+  const DealBalloonText balloon = DealBalloonTexts(KindForCount(), match_.deal.DealNumber);
+  ShowBalloonHint(balloon.title, balloon.text, "Comic Sans MS", counter_, ArrowCorner::TopLeft, BalloonKind::Information,
+                  10, 10000, Qt::black, Qt::darkBlue, Qt::black, QColor(255, 255, 225));
 }
 
 void TForm1::ApplyWindowSize(int setting) {
@@ -206,7 +235,7 @@ void TForm1::PlaceControls() {
 }
 
 void TForm1::StartGame(const QString& playerName) {
-  match_.player = PlayerStanding{playerName.toStdString(), 0, 0};
+  match_.player = PlayerStanding{Utf8ToCp1251(playerName.toStdString()).value_or("Mr.X"), 0, 0};
   StartDeal(match_, false);
 }
 
@@ -224,7 +253,7 @@ void TForm1::PrepareTable(bool) {
 void TForm1::TableLaidOut() {
   for (int seat = 1; seat <= kSeats; ++seat) {
     RepaintHand(seat);
-    PaintPlate(seat, QText(match_.SeatNames[seat]), PlateColour::Yellow);
+    PaintPlate(seat, QString::fromStdString(Cp1251ToUtf8(match_.SeatNames[seat])), PlateColour::Yellow);
   }
   RepaintPanels();
   RepaintTable();

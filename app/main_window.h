@@ -13,6 +13,7 @@
 #include "settings/options.h"
 #include "presentation/card_pictures.h"
 #include "presentation/cursors.h"
+#include "records/club_list.h"
 #include "presentation/flights.h"
 #include "presentation/table_painter.h"
 
@@ -89,6 +90,10 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
 
  private:
   void ApplyWindowSize(int setting);
+  // "General score" of the pop-up menu, and the deal counter's balloon.
+  CountGame KindForCount() const;
+  void ShowCount();
+  void ShowDealBalloon();
   void Relayout();
   void PlaceControls();
   void PaintPlate(int seat, const QString& text, PlateColour colour);

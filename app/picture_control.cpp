@@ -30,4 +30,12 @@ void PictureControl::mouseMoveEvent(QMouseEvent* event) {
   if (onMove) onMove(event->position().toPoint());
 }
 
+void PictureControl::enterEvent(QEnterEvent*) {
+  if (onEnter) onEnter();
+}
+
+void PictureControl::leaveEvent(QEvent*) {
+  if (onLeave) onLeave();
+}
+
 }  // namespace mt

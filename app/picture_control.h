@@ -19,11 +19,15 @@ class PictureControl : public QWidget {
 
   std::function<void(QPoint, Qt::MouseButton)> onRelease;
   std::function<void(QPoint)> onMove;
+  std::function<void()> onEnter;
+  std::function<void()> onLeave;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   QImage picture_;

@@ -1,5 +1,7 @@
 #include "records/history_window.h"
 
+#include "records/ok_button.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -161,7 +163,6 @@ TFHistory::TFHistory(const HistoryPlace& place, HistoryChoice& choice, const Des
   heading_->setObjectName("Image0");
   list_->setObjectName("ListBox1");
   grid_->setObjectName("SG");
-  ok_->setObjectName("Button1");
 
   list_->setFont(ProgramFont(kGridFace, 12));
   grid_->setFont(ProgramFont(kGridFace, 11));
@@ -176,21 +177,7 @@ TFHistory::TFHistory(const HistoryPlace& place, HistoryChoice& choice, const Des
   grid_->horizontalHeader()->setHighlightSections(false);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
-  ok_->setFont(ProgramFont("Comic Sans MS", 14, true));
-  ok_->setDefault(true);
-  ok_->SetNata(design_.newButtons);
-  ok_->SetLightFont(true);
-  ok_->SetColorMouse(QColor(255, 255, 0));
-  QPalette buttonPalette = ok_->palette();
-  if (design_.darkDesign) {
-    ok_->SetColorSB(DCards);
-    buttonPalette.setColor(QPalette::ButtonText, QColor(200, 175, 50));
-  } else {
-    ok_->SetColorSB(DRed);
-    buttonPalette.setColor(QPalette::ButtonText, QColor(255, 255, 255));
-  }
-  ok_->setPalette(buttonPalette);
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  MakeOkButton(*ok_, *this, design_);
 
   if (design_.darkDesign) {
     QPalette dark = palette();

@@ -11,6 +11,7 @@
 #include "presentation/resource_library.h"
 #include "util/cp1251.h"
 #include "util/durable_file.h"
+#include "records/ok_button.h"
 
 namespace mt {
 namespace {
@@ -107,19 +108,10 @@ TFormTopTen::TFormTopTen(const std::string& playerListPath, bool netList, const 
       ok_(new TZorCardsButton(this)) {
   setObjectName("FormTopTen");
   image_->setObjectName("Image1");
-  ok_->setObjectName("Button1");
   setFixedSize(kTopTenPictureWidth, kClientHeight);
   image_->setGeometry(0, 0, kTopTenPictureWidth, kTopTenPictureHeight);
   ok_->setGeometry((kTopTenPictureWidth - 120) / 2, kButtonTop, 120, 30);
-  ok_->setFont(ProgramFont("Comic Sans MS", 14, true));
-  ok_->setDefault(true);
-  ok_->SetNata(design.newButtons);
-  ok_->SetLightFont(true);
-  ok_->SetColorMouse(QColor(255, 255, 0));
-  QPalette buttonPalette = ok_->palette();
-  buttonPalette.setColor(QPalette::ButtonText, QColor(255, 255, 255));
-  ok_->setPalette(buttonPalette);
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  MakeOkButton(*ok_, *this, design);
   Relabel();
 }
 

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QEnterEvent>
+#include <QLabel>
 #include <QApplication>
 #include <QFontInfo>
 #include <QMessageBox>
@@ -19,9 +21,12 @@
 #include "presentation/cards_button.h"
 #include "presentation/cursors.h"
 #include "presentation/resource_library.h"
+#include "records/standing.h"
+#include "util/balloon_hint.h"
 #include "tests/support/card_text.h"
 #include "tests/support/deal_fixture.h"
 #include "tools/match/match_play.h"
+#include "tests/support/installed_clock.h"
 
 namespace mt {
 namespace {
@@ -29,12 +34,7 @@ namespace {
 using test::C;
 using test::Cards;
 
-// Installed before the window is made, so that its timers run on it.
-struct InstalledClock {
-  InstalledClock() { SetProgramClock(&clock); }
-  ~InstalledClock() { SetProgramClock(nullptr); }
-  ManualClock clock;
-};
+using test::InstalledClock;
 
 class TableWindow {
  public:
@@ -382,6 +382,45 @@ TEST_F(WindowTest, ThePopupsSpeedItemChangesTheFlightSpeed) {
   });
   speed->trigger();
   EXPECT_EQ(options.general.flightSpeed, 6) << "the speed the window set is kept";
+}
+
+TEST_F(WindowTest, GeneralScoreShowsTheStandingOfTheGame) {
+  Options options;
+  window.UseOptions(options);
+  EndTheDealWithASweep();
+  const DealState& deal = window.Game().deal;
+  QStringList shown;
+  QTimer::singleShot(0, [&shown] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    shown << dialog->windowTitle();
+    for (const char* name : {"Label1b", "Label2b", "Label5b", "Label7b"})
+      shown << dialog->findChild<QLabel*>(name)->text();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  window.findChild<QAction*>("GenCount")->trigger();
+  ASSERT_EQ(shown.size(), 5);
+  EXPECT_TRUE(shown[0].endsWith("Mr.X"));
+  EXPECT_EQ(shown[1], QString::number(deal.DealNumber));
+  EXPECT_EQ(shown[2], QString::number(CyclePosition(deal.DealNumber)));
+  EXPECT_EQ(shown[3], QString::number(deal.ScoreBase + deal.Balance));
+  EXPECT_EQ(shown[4].trimmed(), QString::fromStdString(ShortRatingText(6, CurrentRating(0, 0.0, deal.Balance, deal.DealNumber))).trimmed());
+}
+
+TEST_F(WindowTest, TheDealCounterTellsTheDealsInABalloon) {
+  QWidget* counter = window.findChild<QWidget*>("ImageKon");
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(counter, &enter);
+  QWidget* balloon = CurrentBalloonHint();
+  ASSERT_NE(balloon, nullptr);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(counter, &leave);
+  EXPECT_EQ(CurrentBalloonHint(), nullptr);
+
+  // A network client shows none.
+  window.Game().kind = test::Network(2);
+  QApplication::sendEvent(counter, &enter);
+  EXPECT_EQ(CurrentBalloonHint(), nullptr);
 }
 
 TEST_F(WindowTest, TheChatBoxOnlyInGamesWithPeople) {

@@ -21,6 +21,7 @@
 #include "presentation/resource_library.h"
 #include "records/history_window.h"
 #include "tests/support/dialog_keys.h"
+#include "tests/support/installed_clock.h"
 
 namespace mt {
 namespace {
@@ -29,11 +30,7 @@ namespace fs = std::filesystem;
 
 const HistoryStamp kStamp{9, 5, "04.07.2025"};
 
-struct InstalledClock {
-  InstalledClock() { SetProgramClock(&clock); }
-  ~InstalledClock() { SetProgramClock(nullptr); }
-  ManualClock clock;
-};
+using test::InstalledClock;
 
 HistoryEntry Game(std::string name, int deals, int result, double rating, HistoryKind kind) {
   return {std::move(name), deals, result, rating, kind};

@@ -19,17 +19,14 @@
 #include "records/standing.h"
 #include "records/top_ten_window.h"
 #include "tests/support/dialog_keys.h"
+#include "tests/support/installed_clock.h"
 
 namespace mt {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct InstalledClock {
-  InstalledClock() { SetProgramClock(&clock); }
-  ~InstalledClock() { SetProgramClock(nullptr); }
-  ManualClock clock;
-};
+using test::InstalledClock;
 
 std::string Entry(const std::string& name, int score) {
   std::string entry = name;

@@ -26,15 +26,12 @@
 #include "presentation/library_download.h"
 #include "presentation/resource_library.h"
 #include "settings/options_window.h"
+#include "tests/support/installed_clock.h"
 
 namespace mt {
 namespace {
 
-struct InstalledClock {
-  InstalledClock() { SetProgramClock(&clock); }
-  ~InstalledClock() { SetProgramClock(nullptr); }
-  ManualClock clock;
-};
+using test::InstalledClock;
 
 void UseLibrariesBesideTheTests() { SetLibraryFolders({QCoreApplication::applicationDirPath() + "/", QString()}); }
 

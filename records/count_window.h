@@ -1,0 +1,54 @@
+#pragma once
+// The count window "Player:  <name>": the seven texts of the player's
+// standing in the game on the table; and the deal counter's balloon.
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "records/club_list.h"
+#include "settings/options.h"
+
+class QLabel;
+
+namespace mt {
+
+class TZorCardsButton;
+
+// The deal counter's balloon in the current language: the title "Current
+// game" and its lines, each label followed by a blank and the value.
+struct DealBalloonText {
+  QString title;
+  QString text;
+  bool operator==(const DealBalloonText&) const = default;
+};
+DealBalloonText DealBalloonTexts(CountGame game, std::int64_t dealNumber);
+
+// "Player:  " and the name without its filling blanks; `playerName` is code
+// page 1251.
+QString CountCaption(std::string_view playerName);
+
+class TFormCount : public QDialog {
+ public:
+  TFormCount(std::string_view playerName, const TCount& count, const DesignOptions& design,
+             QWidget* parent = nullptr);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Relabel();
+
+  std::string playerName_;
+  QLabel* title_;
+  // `Label1a`..`Label7a` and `Label1b`..`Label7b`, top to bottom.
+  std::array<QLabel*, 7> names_;
+  std::array<QLabel*, 7> values_;
+  TZorCardsButton* ok_;
+};
+
+}  // namespace mt
