@@ -24,6 +24,7 @@
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
 #include "presentation/resource_library.h"
+#include "records/count_window.h"
 #include "records/history_window.h"
 #include "records/top_ten_window.h"
 #include "settings/options.h"
@@ -96,6 +97,15 @@ std::unique_ptr<QWidget> MakeTopTen(Shot& shot) {
   return window;
 }
 
+// The count window of a new player's first deal.
+std::unique_ptr<QWidget> MakeCount(Shot& shot) {
+  const mt::GameStanding standing{1, 0, 0, 0, 0.0};
+  auto window = std::make_unique<mt::TFormCount>("Mr.X", mt::CountOf(mt::CountGame::Computer, standing),
+                                                 shot.options.design);
+  window->show();
+  return window;
+}
+
 // The windows the tool shows. A window with tabs reads Shot::tab.
 struct WindowEntry {
   std::string_view name;
@@ -108,6 +118,7 @@ constexpr WindowEntry kWindows[] = {
     {"options", true, MakeOptions},
     {"history", false, MakeHistory},
     {"topten", false, MakeTopTen},
+    {"count", false, MakeCount},
 };
 
 std::array<std::string_view, std::size(kWindows)> WindowNames() {
