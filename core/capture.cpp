@@ -53,17 +53,21 @@ double EvaluateCapture(const CaptureSet& set, bool figuresHavePoints) {
   return legal ? worth : kIllegal;
 }
 
-CaptureSet SelectionCaptureSet(const DealState& deal) {
+CaptureSet CaptureSetOf(const DealState& deal, Card capturing, std::uint8_t value, SlotSet taken) {
   CaptureSet set;
   set.cards.fill(kNoCard);
-  set.cards[1] = deal.Table[kPlaySlot];
-  set.values[1] = deal.TableValue[kPlaySlot];
+  set.cards[1] = capturing;
+  set.values[1] = value;
   for (int slot = 1; slot <= kTableSlots; ++slot) {
-    if (!deal.Selection.Has(slot)) continue;
+    if (!taken.Has(slot)) continue;
     set.cards[slot + 1] = deal.Table[slot];
     set.values[slot + 1] = deal.TableValue[slot];
   }
   return set;
+}
+
+CaptureSet SelectionCaptureSet(const DealState& deal) {
+  return CaptureSetOf(deal, deal.Table[kPlaySlot], deal.TableValue[kPlaySlot], deal.Selection);
 }
 
 unsigned CapturableHandSlots(const DealState& deal, int seat) {

@@ -26,6 +26,9 @@ double CaptureWorth(int cards, int clubs, bool twoOfClubs, bool tenOfDiamonds);
 // The capture's worth, or kIllegal (-1.0) when it is not a legal capture.
 double EvaluateCapture(const CaptureSet& set, bool figuresHavePoints);
 
+// `capturing` (with its capture value) against the cards of table slots 1-8
+// in `taken`; an empty slot among them stays "##".
+CaptureSet CaptureSetOf(const DealState& deal, Card capturing, std::uint8_t value, SlotSet taken);
 // The capture under way: slot 9's card against the selected slots 1-8.
 CaptureSet SelectionCaptureSet(const DealState& deal);
 

@@ -48,18 +48,12 @@ bool IsLegalMove(const DealState& deal, const MoveRecord& move) {
 }
 
 bool IsLegalCapture(const DealState& deal, int handSlot, SlotSet takeSet) {
-  if (!IsLegalPut(deal, handSlot, kPlaySlot)) return false;
-  CaptureSet set;
-  set.cards.fill(kNoCard);
-  set.cards[1] = deal.Hands[deal.SeatToMove][handSlot];
-  set.values[1] = deal.HandValue[deal.SeatToMove][handSlot];
-  for (int slot = 1; slot <= kTableSlots; ++slot) {
-    if (!takeSet.Has(slot)) continue;
-    if (deal.Table[slot].IsEmpty()) return false;
-    set.cards[slot + 1] = deal.Table[slot];
-    set.values[slot + 1] = deal.TableValue[slot];
-  }
-  return !takeSet.Has(0) && !takeSet.Has(kPlaySlot) && EvaluateCapture(set, deal.FiguresHavePoints) > 0.0;
+  if (!IsLegalPut(deal, handSlot, kPlaySlot) || takeSet.Has(0) || takeSet.Has(kPlaySlot)) return false;
+  for (int slot = 1; slot <= kTableSlots; ++slot)
+    if (takeSet.Has(slot) && deal.Table[slot].IsEmpty()) return false;
+  const int seat = deal.SeatToMove;
+  const CaptureSet set = CaptureSetOf(deal, deal.Hands[seat][handSlot], deal.HandValue[seat][handSlot], takeSet);
+  return EvaluateCapture(set, deal.FiguresHavePoints) > 0.0;
 }
 
 }  // namespace mt

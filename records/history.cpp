@@ -12,6 +12,7 @@
 
 #include "records/check_sums.h"
 #include "records/standing.h"
+#include "util/cp1251.h"
 #include "util/durable_file.h"
 
 namespace mt {
@@ -71,6 +72,27 @@ char KindLetter(HistoryKind kind) {
     case HistoryKind::Network: return 'N';
   }
   return '#';  // a value outside the four kinds leaves the field empty
+}
+
+HistoryKind KindOfLetter(char letter) {
+  switch (letter) {
+    case 'N': return HistoryKind::Network;
+    case 'A': return HistoryKind::Account;
+    case 'T': return HistoryKind::Tournament;
+    default: return HistoryKind::Local;
+  }
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+std::string Column(std::string_view line, std::size_t from, std::size_t width) {
+  if (from >= line.size()) return {};
+  return Cp1251ToUtf8(Trimmed(line.substr(from, width)));
 }
 
 // ---- Sums --------------------------------------------------------------------
@@ -287,6 +309,44 @@ HistoryContents ParseHistoryFile(std::string_view bytes) {
   return contents;
 }
 
+std::string_view DescribeHistoryFault(HistoryFault fault) {
+  switch (fault) {
+    case HistoryFault::None: return "none";
+    case HistoryFault::LineBreak: return "a line without CR LF, or a lone CR or LF";
+    case HistoryFault::EntryLength: return "an entry line that is not 114 characters";
+    case HistoryFault::EntrySum: return "an entry's checksum does not match its first 99 characters";
+    case HistoryFault::NoTrailer: return "the lines end before the trailer";
+    case HistoryFault::Trailer: return "the trailer is not the one the program writes";
+    case HistoryFault::NoTotals: return "nothing after the trailer";
+    case HistoryFault::TotalsShape: return "the totals line is not 30 digits";
+    case HistoryFault::TotalsDiffer: return "the totals are not the sums of the lines before them";
+    case HistoryFault::BytesAfterEnd: return "bytes after the totals line";
+  }
+  return "unknown";
+}
+
+HistoryRow HistoryRowOf(std::string_view entryLine) {
+  HistoryRow row;
+  row.time = Column(entryLine, 0, 5);
+  row.date = Column(entryLine, 5, 10);
+  row.player = Column(entryLine, 15, 51);
+  row.games = Column(entryLine, 66, 3);
+  row.result = Column(entryLine, 69, 10);
+  row.rating = Column(entryLine, 79, 10);
+  row.kind = KindOfLetter(entryLine.size() > 89 ? entryLine[89] : 'L');
+  return row;
+}
+
+std::string_view HistoryKindWord(HistoryKind kind) {
+  switch (kind) {
+    case HistoryKind::Local: return "Local";
+    case HistoryKind::Network: return "Net";
+    case HistoryKind::Account: return "Account";
+    case HistoryKind::Tournament: return "Tourney";
+  }
+  return "Local";
+}
+
 // ---- The files -------------------------------------------------------------------
 
 HistoryPlace HistoryPlaceIn(std::string_view programFolder, std::string_view playerListName) {
@@ -317,6 +377,17 @@ HistoryFileCheck CheckHistoryFile(const std::string& path) {
 
 HistoryFileCheck CheckHistoryFile(const HistoryPlace& place, int number) {
   return CheckHistoryFile(HistoryFilePath(place, number));
+}
+
+std::optional<std::vector<HistoryRow>> ReadHistoryRows(const std::string& path) {
+  const std::optional<std::string> bytes = ReadWholeFile(path, kLargestHistoryFile);
+  if (!bytes) return std::nullopt;
+  const HistoryContents contents = ParseHistoryFile(*bytes);
+  if (!contents.valid()) return std::nullopt;
+  std::vector<HistoryRow> rows;
+  rows.reserve(contents.entries.size());
+  for (const std::string_view line : contents.entries) rows.push_back(HistoryRowOf(line));
+  return rows;
 }
 
 std::vector<ValidHistoryFile> ValidHistoryFiles(const HistoryPlace& place) {

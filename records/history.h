@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -111,6 +112,22 @@ struct HistoryContents {
 // writes it, its checksum, the trailer, the totals and nothing after them.
 HistoryContents ParseHistoryFile(std::string_view bytes);
 
+// The fault in words, for a person reading a check's report.
+std::string_view DescribeHistoryFault(HistoryFault fault);
+
+// One entry as the history window and the records tool show it: the columns
+// of its line without their filling blanks, the name in UTF-8.
+struct HistoryRow {
+  std::string time, date, player, games, result, rating;
+  HistoryKind kind = HistoryKind::Local;
+};
+
+// The row of an entry line as `ParseHistoryFile` returns it.
+HistoryRow HistoryRowOf(std::string_view entryLine);
+
+// "Local", "Net", "Account", "Tourney": the same in every language.
+std::string_view HistoryKindWord(HistoryKind kind);
+
 // ---- The files ----------------------------------------------------------------
 
 // Where the history files of a player list file live.
@@ -133,6 +150,9 @@ struct HistoryFileCheck {
 };
 HistoryFileCheck CheckHistoryFile(const std::string& path);
 HistoryFileCheck CheckHistoryFile(const HistoryPlace& place, int number);
+
+// The rows of a history file; nothing when it cannot be read or is damaged.
+std::optional<std::vector<HistoryRow>> ReadHistoryRows(const std::string& path);
 
 struct ValidHistoryFile {
   int number = 0;

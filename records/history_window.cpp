@@ -17,14 +17,9 @@
 #include "presentation/card_tables.h"
 #include "presentation/cards_button.h"
 #include "presentation/resource_library.h"
-#include "util/cp1251.h"
-#include "util/durable_file.h"
 
 namespace mt {
 namespace {
-
-// A full file holds 840 lines of 116 bytes; anything far larger is no history file.
-constexpr std::size_t kLargestHistoryFile = 1 << 20;
 
 constexpr int kMargin = 10;
 constexpr int kListItemHeight = 18;
@@ -42,27 +37,6 @@ int HeadingHeight(const DesignOptions& design) {
     case WindowDesign::Design3: return 90;
   }
   return 64;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
-std::string Column(std::string_view line, std::size_t from, std::size_t width) {
-  if (from >= line.size()) return {};
-  return Cp1251ToUtf8(Trimmed(line.substr(from, width)));
-}
-
-HistoryKind KindOfLetter(char letter) {
-  switch (letter) {
-    case 'N': return HistoryKind::Network;
-    case 'A': return HistoryKind::Account;
-    case 'T': return HistoryKind::Tournament;
-    default: return HistoryKind::Local;
-  }
 }
 
 // The heading's title in shadowed yellow, as the skinless designs show it.
@@ -105,39 +79,6 @@ int ChooseHistoryFile(const std::vector<ValidHistoryFile>& files, int kept) {
 }
 
 int HistoryListWidth(int itemCount) { return itemCount > kHistoryListRows ? 193 : 180; }
-
-HistoryRow HistoryRowOf(std::string_view entryLine) {
-  HistoryRow row;
-  row.time = Column(entryLine, 0, 5);
-  row.date = Column(entryLine, 5, 10);
-  row.player = Column(entryLine, 15, 51);
-  row.games = Column(entryLine, 66, 3);
-  row.result = Column(entryLine, 69, 10);
-  row.rating = Column(entryLine, 79, 10);
-  row.kind = KindOfLetter(entryLine.size() > 89 ? entryLine[89] : 'L');
-  return row;
-}
-
-std::optional<std::vector<HistoryRow>> ReadHistoryRows(const std::string& path) {
-  const std::optional<std::string> bytes = ReadWholeFile(path, kLargestHistoryFile);
-  if (!bytes) return std::nullopt;
-  const HistoryContents contents = ParseHistoryFile(*bytes);
-  if (!contents.valid()) return std::nullopt;
-  std::vector<HistoryRow> rows;
-  rows.reserve(contents.entries.size());
-  for (const std::string_view line : contents.entries) rows.push_back(HistoryRowOf(line));
-  return rows;
-}
-
-std::string_view HistoryKindWord(HistoryKind kind) {
-  switch (kind) {
-    case HistoryKind::Local: return "Local";
-    case HistoryKind::Network: return "Net";
-    case HistoryKind::Account: return "Account";
-    case HistoryKind::Tournament: return "Tourney";
-  }
-  return "Local";
-}
 
 QColor HistoryKindColour(HistoryKind kind, const QColor& windowText) {
   switch (kind) {

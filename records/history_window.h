@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QDialog>
 #include <QPalette>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,22 +39,6 @@ inline constexpr int kHistoryListRows = 16;
 // The width of the list and of the "Ok" button: room for the list's scroll
 // bar once it holds more items than it shows at once.
 int HistoryListWidth(int itemCount);
-
-// One grid row: the columns of an entry line without their filling blanks,
-// the name in UTF-8.
-struct HistoryRow {
-  std::string time, date, player, games, result, rating;
-  HistoryKind kind = HistoryKind::Local;
-};
-
-// The row of an entry line as `ParseHistoryFile` returns it.
-HistoryRow HistoryRowOf(std::string_view entryLine);
-
-// The rows of a history file; nothing when it cannot be read or is damaged.
-std::optional<std::vector<HistoryRow>> ReadHistoryRows(const std::string& path);
-
-// "Local", "Net", "Account", "Tourney": the same in every language.
-std::string_view HistoryKindWord(HistoryKind kind);
 
 // A row's text colour by its kind; a local game in the window text colour.
 QColor HistoryKindColour(HistoryKind kind, const QColor& windowText);

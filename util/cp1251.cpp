@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "util/utf8.h"
+
 namespace mt {
 namespace {
 
@@ -39,34 +41,6 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// The next character of `utf8` from `i`, moving `i` past it; nothing when
-// the bytes there are not a well-formed character.
-std::optional<char32_t> NextCharacter(std::string_view utf8, std::size_t& i) {
-  const unsigned char lead = static_cast<unsigned char>(utf8[i++]);
-  if (lead < 0x80) return lead;
-  int more = 0;
-  char32_t c = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    more = 1;
-    c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    more = 2;
-    c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    more = 3;
-    c = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  for (int k = 0; k < more; ++k) {
-    if (i >= utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) return std::nullopt;
-    c = c << 6 | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
-  }
-  const char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-  if (c < smallest[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-  return c;
-}
-
 }  // namespace
 
 std::string Cp1251ToUtf8(std::string_view bytes) {
@@ -82,15 +56,17 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    const std::optional<char32_t> c = NextCharacter(utf8, i);
-    if (!c) return std::nullopt;
-    if (*c < 0x80) {
-      out += static_cast<char>(*c);
+  while (!utf8.empty()) {
+    const std::size_t length = Utf8SequenceLength(utf8);
+    if (length == 0) return std::nullopt;
+    const char32_t c = Utf8CodePoint(utf8.substr(0, length));
+    utf8.remove_prefix(length);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
       continue;
     }
     std::size_t byte = 0;
-    while (byte < kUpperHalf.size() && (kUpperHalf[byte] != *c || *c == 0xFFFD)) ++byte;
+    while (byte < kUpperHalf.size() && (kUpperHalf[byte] != c || c == 0xFFFD)) ++byte;
     if (byte == kUpperHalf.size()) return std::nullopt;
     out += static_cast<char>(0x80 + byte);
   }

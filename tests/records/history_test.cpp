@@ -151,6 +151,19 @@ TEST(ComposeHistoryLine, FillsEveryColumn) {
   }
 }
 
+TEST(HistoryRowOf, TakesTheColumnsOfAnEntryLine) {
+  const std::string line =
+      ComposeHistoryLine({"Mr.X", 20, -15, 2.5, HistoryKind::Network}, HistoryStamp{23, 7, "12/31/25"});
+  const HistoryRow row = HistoryRowOf(line);
+  EXPECT_EQ(row.time, "23:07");
+  EXPECT_EQ(row.date, "12/31/25");
+  EXPECT_EQ(row.player, "Mr.X");
+  EXPECT_EQ(row.games, "20");
+  EXPECT_EQ(row.result, "-15");
+  EXPECT_EQ(row.rating, "2,50");
+  EXPECT_EQ(row.kind, HistoryKind::Network);
+}
+
 TEST(SealHistoryFile, TrailerAndTotals) {
   // '$', 167, '}' and 96 '#': all bytes 36 + 167 + 125 + 96 × 35; even
   // positions 167 + 48 × 35; positions divisible by 3: 125 + 32 × 35.

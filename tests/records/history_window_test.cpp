@@ -225,19 +225,6 @@ TEST_F(HistoryWindowTest, RelabelsOnALanguageSwitch) {
   EXPECT_EQ(grid->horizontalHeaderItem(6)->text(), "Тип");
 }
 
-TEST(HistoryRowOf, TakesTheColumnsOfAnEntryLine) {
-  const std::string line =
-      ComposeHistoryLine(Game("Mr.X", 20, -15, 2.5, HistoryKind::Network), HistoryStamp{23, 7, "12/31/25"});
-  const HistoryRow row = HistoryRowOf(line);
-  EXPECT_EQ(row.time, "23:07");
-  EXPECT_EQ(row.date, "12/31/25");
-  EXPECT_EQ(row.player, "Mr.X");
-  EXPECT_EQ(row.games, "20");
-  EXPECT_EQ(row.result, "-15");
-  EXPECT_EQ(row.rating, "2,50");
-  EXPECT_EQ(row.kind, HistoryKind::Network);
-}
-
 TEST(ChooseHistoryFile, KeptWhileListedElseTheLast) {
   const std::vector<ValidHistoryFile> files = {{1, 3, "d"}, {4, 2, "d"}, {7, 1, "d"}};
   EXPECT_EQ(ChooseHistoryFile(files, 0), 7);

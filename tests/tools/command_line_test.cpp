@@ -46,6 +46,11 @@ std::string Read(std::initializer_list<const char*> arguments, int& n, std::stri
       if (const auto value = args.Text()) name = *value;
     } else if (*flag == "--on") {
       on = true;
+    } else if (*flag == "--kind") {
+      constexpr std::string_view kKinds[] = {"plain", "fancy"};
+      if (const auto index = args.OneOf(kKinds)) n = static_cast<int>(*index);
+    } else if (*flag == "--late") {
+      args.Refuse("--late is refused after reading");
     } else {
       args.Unknown();
     }
@@ -67,6 +72,10 @@ TEST(CommandLine, ReadsFlagsAndNamesTheArgumentItRefuses) {
       {{"--name"}, "--name needs a value"},
       {{"--on", "--size", "3"}, "unknown argument \"--size\""},
       {{"--n", "12", "--bad"}, "--n needs a whole number from 1 to 9, not \"12\""},  // the first fault
+      {{"--kind", "fancy"}, ""},
+      {{"--kind", "odd"}, "--kind needs one of plain, fancy, not \"odd\""},
+      {{"--kind"}, "--kind needs a value"},
+      {{"--late", "--bad"}, "--late is refused after reading"},
   };
   for (const Case& c : cases) {
     int n = 0;

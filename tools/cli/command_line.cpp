@@ -42,6 +42,22 @@ std::optional<unsigned long long> CommandLine::Number(unsigned long long min, un
 
 std::optional<std::string> CommandLine::Text() { return Value(); }
 
+std::optional<std::size_t> CommandLine::OneOf(std::span<const std::string_view> names) {
+  const std::optional<std::string> text = Value();
+  if (!text) return std::nullopt;
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == *text) return i;
+    list += (i ? ", " : "") + std::string(names[i]);
+  }
+  error_ = flag_ + " needs one of " + list + ", not \"" + *text + "\"";
+  return std::nullopt;
+}
+
+void CommandLine::Refuse(std::string message) {
+  if (!Failed()) error_ = std::move(message);
+}
+
 void CommandLine::Unknown() { error_ = "unknown argument \"" + flag_ + "\""; }
 
 }  // namespace mt

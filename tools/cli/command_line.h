@@ -3,6 +3,7 @@
 // argument is named in the message.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ class CommandLine {
   std::optional<unsigned long long> Number(unsigned long long min, unsigned long long max);
   // The value of the flag just read, as it stands.
   std::optional<std::string> Text();
+  // The value of the flag just read as one of `names`: its index.
+  std::optional<std::size_t> OneOf(std::span<const std::string_view> names);
+  // A fault the tool finds in what it read; the first one counts.
+  void Refuse(std::string message);
   // The flag just read is not one of the tool's.
   void Unknown();
 

@@ -61,26 +61,11 @@ int CheckOptions(const std::string& path, std::string_view bytes) {
   return 1;
 }
 
-const char* HistoryFaultText(HistoryFault fault) {
-  switch (fault) {
-    case HistoryFault::None: return "none";
-    case HistoryFault::LineBreak: return "a line without CR LF, or a lone CR or LF";
-    case HistoryFault::EntryLength: return "an entry line that is not 114 characters";
-    case HistoryFault::EntrySum: return "an entry's checksum does not match its first 99 characters";
-    case HistoryFault::NoTrailer: return "the lines end before the trailer";
-    case HistoryFault::Trailer: return "the trailer is not the one the program writes";
-    case HistoryFault::NoTotals: return "nothing after the trailer";
-    case HistoryFault::TotalsShape: return "the totals line is not 30 digits";
-    case HistoryFault::TotalsDiffer: return "the totals are not the sums of the lines before them";
-    case HistoryFault::BytesAfterEnd: return "bytes after the totals line";
-  }
-  return "unknown";
-}
-
 int CheckHistory(const std::string& path, std::string_view bytes) {
   const HistoryContents contents = ParseHistoryFile(bytes);
   if (!contents.valid()) {
-    std::printf("%s: incorrect: line %d: %s\n", path.c_str(), contents.faultLine, HistoryFaultText(contents.fault));
+    std::printf("%s: incorrect: line %d: %s\n", path.c_str(), contents.faultLine,
+                std::string(DescribeHistoryFault(contents.fault)).c_str());
     return 1;
   }
   std::printf("%s: correct history file, %zu entries\n", path.c_str(), contents.entries.size());
@@ -115,12 +100,10 @@ int ShowHistory(std::string_view bytes) {
   const HistoryContents contents = ParseHistoryFile(bytes);
   std::printf("%-5s %-10s %-51s %3s %10s %10s %s\n", "time", "date", "player", "deals", "result", "rating", "kind");
   for (const std::string_view line : contents.entries) {
-    const std::string_view kind = line.substr(89, 1);
-    std::printf("%s %s %s %s %s %s %s\n", Cp1251ToUtf8(line.substr(0, 5)).c_str(),
-                Cp1251ToUtf8(line.substr(5, 10)).c_str(), Cp1251ToUtf8(line.substr(15, 51)).c_str(),
-                std::string(line.substr(66, 3)).c_str(), std::string(line.substr(69, 10)).c_str(),
-                std::string(line.substr(79, 10)).c_str(),
-                kind == "L" ? "Local" : kind == "N" ? "Net" : kind == "A" ? "Account" : "Tourney");
+    const HistoryRow row = HistoryRowOf(line);
+    std::printf("%-5s %-10s %-51s %3s %10s %10s %s\n", row.time.c_str(), row.date.c_str(), row.player.c_str(),
+                row.games.c_str(), row.result.c_str(), row.rating.c_str(),
+                std::string(HistoryKindWord(row.kind)).c_str());
   }
   return contents.valid() ? 0 : CheckHistory("file", bytes);
 }

@@ -148,27 +148,6 @@ std::string Usage() {
          "]\n                      [--tab N (0-8)] --size N (1-5) --seed S --moves K --out FILE.png\n";
 }
 
-const WindowEntry* FindWindow(std::string_view name) {
-  for (const WindowEntry& entry : kWindows) {
-    if (entry.name == name) return &entry;
-  }
-  return nullptr;
-}
-
-std::optional<int> FindLanguage(std::string_view code) {
-  for (int language = mt::ENG; language <= mt::KOR; ++language) {
-    if (mt::LanguageCode(language) == code) return language;
-  }
-  return std::nullopt;
-}
-
-// The message for a value outside a list of names, in the form the command
-// line reader gives for numbers.
-template <typename Names>
-std::string NotOneOf(std::string_view flag, const Names& names, std::string_view value) {
-  return std::string(flag) + " needs one of " + Joined(names, ", ") + ", not \"" + std::string(value) + "\"";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,11 +155,8 @@ int main(int argc, char** argv) {
   const WindowEntry* window = &kWindows[0];
   int language = mt::ENG;
   QString out;
-  std::string refused;
   mt::CommandLine args(argc, argv);
-  while (refused.empty()) {
-    const auto flag = args.NextFlag();
-    if (!flag) break;
+  while (const auto flag = args.NextFlag()) {
     if (*flag == "--size") {
       if (const auto value = args.Number(1, 5)) shot.size = static_cast<int>(*value);
     } else if (*flag == "--seed") {
@@ -190,31 +166,19 @@ int main(int argc, char** argv) {
     } else if (*flag == "--tab") {
       if (const auto value = args.Number(0, 8)) shot.tab = static_cast<int>(*value);
     } else if (*flag == "--window") {
-      if (const auto value = args.Text()) {
-        window = FindWindow(*value);
-        if (!window) refused = NotOneOf(*flag, WindowNames(), *value);
-      }
+      if (const auto index = args.OneOf(WindowNames())) window = &kWindows[*index];
     } else if (*flag == "--lang") {
-      if (const auto value = args.Text()) {
-        if (const auto found = FindLanguage(*value)) {
-          language = *found;
-        } else {
-          refused = NotOneOf(*flag, LanguageCodes(), *value);
-        }
-      }
+      if (const auto index = args.OneOf(LanguageCodes())) language = static_cast<int>(*index);
     } else if (*flag == "--out") {
       if (const auto value = args.Text()) out = QString::fromLocal8Bit(value->c_str());
     } else {
       args.Unknown();
     }
   }
-  if (args.Failed()) refused = args.Error();
-  if (refused.empty() && shot.tab && !window->hasTabs) {
-    refused = "--tab: the window \"" + std::string(window->name) + "\" has no tabs";
-  }
-  if (refused.empty() && out.isEmpty()) refused = "--out is missing";
-  if (!refused.empty()) {
-    std::fprintf(stderr, "mervolina-shot: %s\n%s", refused.c_str(), Usage().c_str());
+  if (shot.tab && !window->hasTabs) args.Refuse("--tab: the window \"" + std::string(window->name) + "\" has no tabs");
+  if (out.isEmpty()) args.Refuse("--out is missing");
+  if (args.Failed()) {
+    std::fprintf(stderr, "mervolina-shot: %s\n%s", args.Error().c_str(), Usage().c_str());
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
