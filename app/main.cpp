@@ -17,9 +17,8 @@ int main(int argc, char** argv) {
   if (!mt::ReadRecordsAtStart(mt::ProgramFolder(), records)) return 1;
   mt::TForm1 window(static_cast<int>(records.options.general.windowSize));
   window.UseOptions(records.options);
+  window.ShowStartScreen();
   window.show();
-  // Until the main menu exists the window opens on a game for "Mr.X".
-  window.StartGame(QString::fromUtf8(mt::Text(mt::msg::MrX).data()));
   const int status = app.exec();
   mt::WriteOptionsAtEnd(mt::ProgramFolder(), records.options);
   return status;

@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QDate>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QRandomGenerator>
+#include <QUrl>
 
 #include "core/start_deal.h"
 #include "core/turn.h"
@@ -20,7 +24,12 @@
 #include "presentation/cursors.h"
 #include "presentation/notice_window.h"
 #include "presentation/skin_and_voices.h"
+#include "app/startup_records.h"
 #include "records/count_window.h"
+#include "records/top_ten_window.h"
+#include "util/club_addresses.h"
+#include "util/durable_file.h"
+#include "util/program_folder.h"
 #include "settings/speed_window.h"
 #include "util/cp1251.h"
 #include "util/balloon_hint.h"
@@ -64,8 +73,10 @@ QString ActionText(ActionCaption caption) {
 TForm1::TForm1(int windowSize, std::uint64_t seed)
     : random_(seed ? DealRandom(seed) : DealRandom::FromClock()),
       pictures_([this](const QString& line) { ShowNotice(line, {}, {}, this); }),
-      timer1_([this] { Tick(match_); }) {
+      timer1_([this] { TickScene(); }),
+      menu_(this, MenuActionsOf()) {
   setObjectName("Form1");
+  options_ = &ownOptions_;
   setWindowTitle(QText(ProductTitle()));
   match_.random = &random_;
   match_.computer = &computer_;
@@ -118,12 +129,7 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   auto* button8 = tableButton("Button8");
   connect(button8, &QPushButton::clicked, this, [this] {
     Ripple(button8_, button8_->rect().center(), saluteButtons_);
-    // Until the main menu exists, leaving the table starts the next game.
-    if (PressScore(match_) == ScoreResult::ExitToMenu) {
-      match_.player.dealsPlayed = match_.deal.DealNumber;
-      match_.player.score = match_.deal.Score;
-      StartDeal(match_, false);
-    }
+    if (PressScore(match_) == ScoreResult::ExitToMenu) ReturnToMenu();
   });
   button7_ = button7;
   button8_ = button8;
@@ -134,7 +140,7 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   connect(quit, &QAction::triggered, this, [this] {
     PlaySound("WOpenFo", false);
     if (!ConfirmLeaving(QText(msg::YouWantToLeaveInThe) + "\n" + QText(msg::AllDatasForWantOfIt))) return;
-    StartGame(QString::fromStdString(Cp1251ToUtf8(match_.player.name)));
+    ReturnToMenu();
   });
 
   QAction* count = popup_->addAction(QText(msg::GeneralScore));
@@ -235,8 +241,212 @@ void TForm1::PlaceControls() {
 }
 
 void TForm1::StartGame(const QString& playerName) {
+  menu_.Hide();
+  scene_kind_ = Scene::Table;
+  timer1_.Stop();
+  for (QAction* action : popup_->actions()) action->setEnabled(true);
+  ShowTable(true);
   match_.player = PlayerStanding{Utf8ToCp1251(playerName.toStdString()).value_or("Mr.X"), 0, 0};
   StartDeal(match_, false);
+}
+
+void TForm1::ShowTable(bool shown) {
+  for (int seat = 1; seat <= kSeats; ++seat)
+    for (PictureControl* part : {hands_[seat], panels_[seat], plates_[seat]}) part->setVisible(shown);
+  for (QWidget* part : std::initializer_list<QWidget*>{table_, deck_, counter_, button7_, button8_})
+    part->setVisible(shown);
+  if (!shown)
+    for (QWidget* part : std::initializer_list<QWidget*>{memo_, chatLine_, sendButton_}) part->hide();
+}
+
+void TForm1::ShowStartScreen() {
+  scene_kind_ = Scene::Intro;
+  menu_.Hide();
+  ShowTable(false);
+  for (QAction* action : popup_->actions()) action->setEnabled(false);
+  // The start screen has the first window size whatever the options say.
+  setFixedSize(kDesignWidth, kDesignHeight);
+  intro_.Begin(size(), QText(ProductTitleCaps()), QText(ReleaseDateText()), QText(msg::StartCredit));
+  intro_.Tick();
+  update();
+  timer1_.Start(kSceneTickMs);
+}
+
+void TForm1::EndIntro() {
+  if (scene_kind_ != Scene::Intro) return;
+  timer1_.Stop();
+  scene_kind_ = Scene::Menu;
+  LayoutMenu();
+}
+
+void TForm1::LayoutMenu() {
+  scene_kind_ = Scene::Menu;
+  ShowTable(false);
+  for (QAction* action : popup_->actions()) {
+    const bool gameOnly = action->objectName() == "Quit" || action->objectName() == "GenCount";
+    action->setEnabled(!gameOnly);
+  }
+  const int setting = static_cast<int>(options_->general.windowSize);
+  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                        : QRect(0, 0, 1920, 1080);
+  scale_ = ScaleForWindowSize(setting, screen.width(), screen.height());
+  setFixedSize(scale_.clientWidth, scale_.clientHeight);
+  if (isWindow() && !isFullScreen())
+    move(screen.left() + (screen.width() - width()) / 2, screen.top() + (screen.height() - height()) / 2);
+  cardSettings_.BackgroundKind = options_->background.kind;
+  cardSettings_.BackgroundColour = options_->background.colour;
+  cardSettings_.MainMenuDesign = options_->design.menuDesign + 1;
+  pictures_.SetScale(scale_.scale);
+  pictures_.LoadBackground(cardSettings_, options_->design.menuDesign == 1, size());
+  // A background that could not be loaded leaves the first choices in force.
+  options_->background = {cardSettings_.BackgroundKind, cardSettings_.BackgroundColour};
+  if (cardSettings_.MainMenuDesign == 1) options_->design.menuDesign = options_->design.tableDesign = 0;
+  menu_.Layout(scale_, *options_, pictures_.Background(), CurrentMenuFacts(), QDateTime::currentDateTime());
+  update();
+  timer1_.Start(kSceneTickMs);
+}
+
+void TForm1::ReturnToMenu() {
+  timer1_.Stop();
+  CloseBalloonHint();
+  match_.deal.GameRunning = false;
+  ApplyWindowSize(static_cast<int>(options_->general.windowSize));
+  LayoutMenu();
+}
+
+void TForm1::TickScene() {
+  switch (scene_kind_) {
+    case Scene::Intro:
+      intro_.Tick();
+      update(QRect(0, 0, kDesignWidth, kDesignHeight));
+      break;
+    case Scene::Menu: menu_.Tick(QDateTime::currentDateTime()); break;
+    case Scene::Table: Tick(match_); break;
+  }
+}
+
+std::string TForm1::PlayerListPath() const {
+  return (ProgramFolder() + (options_->general.netGame ? kNetworkPlayerListName : kLocalPlayerListName))
+      .toStdString();
+}
+
+MenuFacts TForm1::CurrentMenuFacts() const {
+  MenuFacts facts;
+  const std::optional<std::string> bytes = ReadWholeFile(PlayerListPath(), kMostPlayerListBytes);
+  if (bytes) {
+    ParsedPlayerList parsed = ParsePlayerList(*bytes);
+    if (!parsed.fault) facts.players = std::move(parsed.list);
+  }
+  if (facts.players)
+    for (const std::string& member : facts.players->members) facts.localDeals += PlayerFromMemberLine(member).dealNumber;
+  return facts;
+}
+
+MenuActions TForm1::MenuActionsOf() {
+  MenuActions a;
+  a.member = [this](int row) {
+    const MenuFacts facts = CurrentMenuFacts();
+    if (!facts.players) return;
+    std::string name = PlayerFromMemberLine(facts.players->members[static_cast<std::size_t>(row - 1)]).name;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    PlaySound("WOpenFo", false);
+    StartGame(QString::fromStdString(Cp1251ToUtf8(name)));
+  };
+  a.newPlayer = [this] { AskNewPlayer(); };
+  a.topTen = [this] {
+    PlaySound("WOpenFo", false);
+    TFormTopTen window(PlayerListPath(), options_->general.netGame, options_->design, this);
+    window.exec();
+  };
+  a.options = [this] { OpenOptions(); };
+  a.history = [this] {
+    PlaySound("WOpenFo", false);
+    TFHistory window(HistoryPlaceIn(ProgramFolder().toStdString(), kLocalPlayerListName), historyChoice_,
+                     options_->design, this);
+    window.exec();
+  };
+  a.mode = [this] {
+    options_->general.clubListMode = options_->general.clubListMode == ClubListMode::ByScore ? ClubListMode::ByRating
+                                                                                              : ClubListMode::ByScore;
+    LayoutMenu();
+  };
+  a.exit = [this] { close(); };
+  a.icon = [this](MenuIcon icon) { ClickMenuIcon(icon); };
+  const auto later = [this](const QString& what) {
+    return [this, what] { ShowNotice(what + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this); };
+  };
+  a.news = later(QStringLiteral("Zor News!"));
+  a.chat = later(QText(msg::ChatIsTemporarilyUnavailable).section(' ', 0, 0));
+  a.radio = later(QText(msg::ZorInternetRadio));
+  a.caption = [this] {
+    options_->general.captionStyle = options_->general.captionStyle >= 7 ? 1 : options_->general.captionStyle + 1;
+    LayoutMenu();
+  };
+  return a;
+}
+
+void TForm1::ClickMenuIcon(MenuIcon icon) {
+  PlaySound("WOpenFo", false);
+  const QString title = QText(ProductTitle());
+  switch (icon) {
+    case MenuIcon::Help: {
+      // One of the two addresses of the program's page, each as likely.
+      const char* page = QRandomGenerator::global()->bounded(2) ? "progr/cards.php#Label_Merv3"
+                                                                 : "progr/cards.html#Label_Merv3";
+      QDesktopServices::openUrl(QUrl(ClubServerAddress() + page));
+      return;
+    }
+    case MenuIcon::Tournament: ShowNotice(QText(msg::LogInToYourAccount), {}, {}, this); return;
+    case MenuIcon::AndroidApp:
+      ShowNotice("\"" + title + "\" " + QText(msg::InApkIsTemporarilyUnavailable), {}, {}, this);
+      return;
+    case MenuIcon::MoreGames: ShowNotice(QText(msg::MoreGames) + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this); return;
+    case MenuIcon::Support: ShowNotice(QText(msg::SupportUs) + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this); return;
+    case MenuIcon::Store:
+    case MenuIcon::WorldTopTen:
+    case MenuIcon::Statistics:
+    case MenuIcon::Account: {
+      const QString what = menu_.Icon(icon)->toolTip();
+      ShowNotice(what + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this);
+      return;
+    }
+  }
+}
+
+void TForm1::OpenOptions() {
+  PlaySound("WOpenFo", false);
+  OptionsWindowActions actions;
+  // What changes the menu's look is applied at once, behind the window.
+  const auto relayout = [this] { LayoutMenu(); };
+  actions.windowSize = relayout;
+  actions.background = relayout;
+  actions.design = relayout;
+  actions.fonts = relayout;
+  actions.netGame = relayout;
+  actions.newButtons = relayout;
+  actions.gifAnimation = relayout;
+  actions.language = relayout;
+  actions.deck = [this] { UseOptions(*options_); };
+  actions.flyCards = [this] { UseOptions(*options_); };
+  actions.sound = [this] { UseOptions(*options_); };
+  actions.salute = [this] { UseOptions(*options_); };
+  actions.speed = [this] { ShowSpeed(*options_, this); };
+  const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1920, 1080);
+  TFormOptions window(*options_, optionsState_, actions, screen, this);
+  window.exec();
+  UseOptions(*options_);
+  LayoutMenu();
+}
+
+void TForm1::AskNewPlayer() {
+  PlaySound("WOpenFo", false);
+  bool accepted = false;
+  const QString name = QInputDialog::getText(this, QText(msg::NewPlayer), QText(msg::NewPlayer), QLineEdit::Normal,
+                                             QString::fromStdString(Cp1251ToUtf8(options_->lastName)), &accepted)
+                           .trimmed()
+                           .left(20);
+  if (!accepted || name.isEmpty()) return;
+  StartGame(name);
 }
 
 void TForm1::PrepareTable(bool) {
@@ -273,7 +483,8 @@ void TForm1::PaintCounter() {
 
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
-    ApplyLanguage(*this, 1);
+    ApplyLanguage(*this, options_->general.clubListMode == ClubListMode::ByRating ? 2 : 1);
+    if (scene_kind_ == Scene::Menu) menu_.PaintTitles();
     ButtonsChanged();
     if (match_.deal.GameRunning) PaintCounter();
   }
@@ -497,10 +708,30 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  if (scene_kind_ == Scene::Intro) {
+    p.drawImage(0, 0, intro_.Picture());
+    return;
+  }
   if (!pictures_.Background().isNull())
     p.drawImage(0, 0, pictures_.Background());
   else
     p.fillRect(rect(), QColor(20, 90, 50));
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+  if (scene_kind_ == Scene::Intro) {
+    EndIntro();
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+  if (scene_kind_ == Scene::Intro) {
+    EndIntro();
+    return;
+  }
+  QWidget::mouseReleaseEvent(event);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {

@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <array>
 
+#include "app/menu_scene.h"
 #include "app/picture_control.h"
+#include "app/start_screen.h"
 #include "core/match.h"
 #include "opponents/greedy_computer.h"
 #include "platform/clock.h"
@@ -14,6 +16,8 @@
 #include "presentation/card_pictures.h"
 #include "presentation/cursors.h"
 #include "records/club_list.h"
+#include "records/history_window.h"
+#include "settings/options_window.h"
 #include "presentation/flights.h"
 #include "presentation/table_painter.h"
 
@@ -25,8 +29,12 @@ namespace mt {
 
 class FlightOverlay;
 
-// The game tick during a deal.
+// The game tick during a deal, and while the start screen or the menu shows.
 inline constexpr int kDealTickMs = 200;
+inline constexpr int kSceneTickMs = 20;
+
+// What the window shows: the start screen, the main menu or a game's table.
+enum class Scene { Intro, Menu, Table };
 
 class TForm1 : public QWidget, public TableEffects, public FlightSurface {
  public:
@@ -36,6 +44,19 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
 
   // Starts a new game for the player at the table.
   void StartGame(const QString& playerName);
+
+  // The start screen until a key or a click, then the menu.
+  void ShowStartScreen();
+  void EndIntro();
+  // `LayoutMenu`: the main menu for the window size and design in the options.
+  void LayoutMenu();
+  // Leaves the table for the menu.
+  void ReturnToMenu();
+  Scene Showing() const { return scene_kind_; }
+  MenuScene& Menu() { return menu_; }
+  const StartScreen& Intro() const { return intro_; }
+  // One tick of the game timer, whatever the window shows.
+  void TickScene();
 
   Match& Game() { return match_; }
   const TableLayout& Layout() const { return layout_; }
@@ -87,9 +108,18 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void ApplyWindowSize(int setting);
+  void ShowTable(bool shown);
+  MenuActions MenuActionsOf();
+  MenuFacts CurrentMenuFacts() const;
+  std::string PlayerListPath() const;
+  void ClickMenuIcon(MenuIcon icon);
+  void OpenOptions();
+  void AskNewPlayer();
   // "General score" of the pop-up menu, and the deal counter's balloon.
   CountGame KindForCount() const;
   void ShowCount();
@@ -139,6 +169,12 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   bool saluteButtons_ = false;
   bool saluteCards_ = false;
   Options* options_ = nullptr;
+  Options ownOptions_;
+  Scene scene_kind_ = Scene::Table;
+  StartScreen intro_;
+  MenuScene menu_;
+  OptionsWindowState optionsState_;
+  HistoryChoice historyChoice_;
 };
 
 }  // namespace mt

@@ -10,6 +10,7 @@ namespace mt {
 
 NoticeWindow::NoticeWindow(const QString& first, const QString& second, const QString& link, QWidget* parent)
     : QDialog(parent) {
+  setObjectName("NoticeWindow");
   setWindowTitle(QText(ProductTitle()));
   auto* layout = new QVBoxLayout(this);
   for (const QString& line : {first, second}) {

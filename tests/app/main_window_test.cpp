@@ -154,23 +154,18 @@ TEST_F(WindowTest, TheEndOfADealAndTheNextOne) {
   EXPECT_EQ(window.Button7()->text(), "To Begin");
 }
 
-// Until the main menu exists, leaving the table starts a new game that carries
-// the player's deals and score on.
-TEST_F(WindowTest, ExitToMenuAfterADealStartsANewGame) {
+// "Exit to menu" after a deal leaves the table for the main menu.
+TEST_F(WindowTest, ExitToMenuAfterADealReturnsToTheMenu) {
   Match& m = window.Game();
   EndTheDealWithASweep();
-  ASSERT_EQ(m.deal.SeatTotals[2], 2 + 1);
-  const int dealNumber = m.deal.DealNumber;
-  const int score = m.deal.Score;
+  ASSERT_TRUE(m.deal.DealOver);
   QTest::mouseClick(window.Button8(), Qt::LeftButton);
-  EXPECT_FALSE(m.deal.DealOver);
-  EXPECT_EQ(m.deal.DealsThisGame, 1);
-  EXPECT_EQ(m.deal.DealNumber, dealNumber + 1);
-  EXPECT_EQ(m.deal.ScoreBase, score);
-  EXPECT_EQ(m.deal.SeatTotals[2], 0) << "a new game";
-  EXPECT_EQ(window.Button7()->text(), "To Begin");
-  EXPECT_EQ(window.Button8()->text(), "Exit to menu");
-  EXPECT_FALSE(window.Button8()->isEnabled());
+  EXPECT_EQ(window.Showing(), Scene::Menu);
+  EXPECT_FALSE(m.deal.GameRunning);
+  EXPECT_FALSE(window.Button8()->isVisible()) << "the table's controls are hidden";
+  EXPECT_FALSE(window.Table()->isVisible());
+  EXPECT_TRUE(window.Menu().NewPlayerButton()->isVisible());
+  EXPECT_FALSE(window.findChild<QAction*>("Quit")->isEnabled()) << "nothing to quit in the menu";
 }
 
 // Answers the next question; `question`, when given, receives its text.
@@ -195,11 +190,11 @@ TEST_F(WindowTest, ExitToMenuFromThePopupAsksFirst) {
       << "two lines, the second without a leading blank";
   EXPECT_EQ(m.deal.HandCount[kPlayerSeat], 1) << "the game goes on";
   EXPECT_EQ(m.deal.Phase, DealPhase::Playing);
+  EXPECT_EQ(window.Showing(), Scene::Table);
   AnswerTheQuestion(QMessageBox::Yes);
   quit->trigger();
-  EXPECT_EQ(m.deal.Phase, DealPhase::WaitsForBegin) << "a new game is laid out";
-  EXPECT_EQ(m.deal.DealsThisGame, 1);
-  EXPECT_EQ(m.deal.HandCount[kPlayerSeat], kHandSlots);
+  EXPECT_EQ(window.Showing(), Scene::Menu);
+  EXPECT_FALSE(m.deal.GameRunning);
 }
 
 TEST_F(WindowTest, ABlockedDealShowsNoMove) {

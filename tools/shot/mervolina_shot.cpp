@@ -3,8 +3,8 @@
 //   mervolina-shot [--window NAME] [--lang CODE] [--tab N] --size N (1-5)
 //                  --seed S --moves K --out FILE.png
 // The main window ("table", the default) plays K moves first (seat 3 by the
-// computer's choice; 0 shows the opening position). The other windows show
-// the default settings.
+// computer's choice; 0 shows the opening position); "start" and "menu" show
+// it before a game. The other windows show the default settings.
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -69,6 +69,27 @@ std::unique_ptr<QWidget> MakeTable(Shot& shot) {
   return window;
 }
 
+// The start screen as it first shows.
+std::unique_ptr<QWidget> MakeStart(Shot& shot) {
+  auto window = std::make_unique<mt::TForm1>(shot.size, shot.seed);
+  window->SetSoundOn(false);
+  window->UseOptions(shot.options);
+  window->ShowStartScreen();
+  window->show();
+  return window;
+}
+
+// The main menu at the size asked for, over the program folder's club list.
+std::unique_ptr<QWidget> MakeMenu(Shot& shot) {
+  shot.options.general.windowSize = static_cast<mt::WindowSize>(shot.size);
+  auto window = std::make_unique<mt::TForm1>(shot.size, shot.seed);
+  window->SetSoundOn(false);
+  window->UseOptions(shot.options);
+  window->show();
+  window->LayoutMenu();
+  return window;
+}
+
 std::unique_ptr<QWidget> MakeSpeed(Shot& shot) {
   auto window = std::make_unique<mt::TFormSpeed>(shot.options.general.flightSpeed, shot.options.design);
   window->show();
@@ -114,6 +135,8 @@ struct WindowEntry {
 };
 constexpr WindowEntry kWindows[] = {
     {"table", false, MakeTable},
+    {"start", false, MakeStart},
+    {"menu", false, MakeMenu},
     {"speed", false, MakeSpeed},
     {"options", true, MakeOptions},
     {"history", false, MakeHistory},

@@ -1,0 +1,488 @@
+#include "app/menu_scene.h"
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMovie>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/picture_control.h"
+#include "lang/apply_language.h"
+#include "platform/fonts.h"
+#include "presentation/card_pictures.h"
+#include "presentation/cards_button.h"
+#include "presentation/cursors.h"
+#include "presentation/picture_tools.h"
+#include "presentation/resource_library.h"
+#include "presentation/table_layout.h"
+#include "presentation/table_painter.h"
+#include "records/club_list.h"
+#include "util/cp1251.h"
+
+namespace mt {
+namespace {
+
+constexpr QColor kHoverText(255, 255, 0);
+
+struct IconLook {
+  const char* objectName;
+  const char* picture;
+};
+constexpr IconLook kIcons[kMenuIcons] = {
+    {"ImageAdvL1", "AdvGiftR"}, {"ImageAdvL2", "Android"}, {"ImHp", "GHelp48"},
+    {"ImTR", "GTour48"},        {"ImageAdvL3", "GooglePlay"}, {"ImageAdvR1", "AdvGiftG"},
+    {"ImageAdvR2", "Earth48"},  {"ImageAdvR3", "Stats"},      {"ImAc", "Account48"},
+};
+
+QString IconHint(MenuIcon icon, int accountState) {
+  const QString title = QText(TextIn(word::ProductTitle, ENG));
+  switch (icon) {
+    case MenuIcon::MoreGames: return QText(msg::MoreGames);
+    case MenuIcon::AndroidApp: return QText(msg::Download) + " \"" + title + ".apk\"";
+    case MenuIcon::Help: return QText(msg::Help);
+    case MenuIcon::Tournament: return QText(msg::OnlineTournament);
+    case MenuIcon::Store: return "\"" + title + "\" " + QText(msg::OnGooglePlay);
+    case MenuIcon::Support: return QText(msg::SupportUs);
+    case MenuIcon::WorldTopTen: return QStringLiteral("World Top 10");
+    case MenuIcon::Statistics: return QText(msg::Statistics);
+    case MenuIcon::Account:
+      if (accountState == 2) return QText(msg::YouAreLoggedInToYour);
+      if (accountState == 3) return QText(msg::ThereIsAGameOnThe);
+      return QText(msg::YouAreNotLoggedInTo);
+  }
+  return {};
+}
+
+QString AccountLamp(int accountState) {
+  if (accountState == 2) return QStringLiteral("LampY24");
+  if (accountState == 3) return QStringLiteral("LampG24");
+  return QStringLiteral("LampR24");
+}
+
+void SetTextColours(TZorCardsButton* button, TColorSB scheme, const QColor& text) {
+  button->SetColorSB(scheme);
+  button->SetColorMouse(kHoverText);
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::ButtonText, text);
+  button->setPalette(palette);
+}
+
+QFont MenuButtonFont(const Options& options, const DisplayScale& s, bool smallWindow) {
+  const FontRoles roles{options.fonts.decor.scale, options.fonts.serif.scale, options.fonts.fixed.scale,
+                        options.fonts.courier.scale};
+  const double f = smallWindow ? 1.0 : 0.9;
+  const int size = static_cast<int>(std::lround(FontSize(20, "decor", roles) * s.scale * f));
+  return ProgramFont(QString::fromStdString(options.fonts.decor.face), size, true);
+}
+
+QFont ClubListFont(const Options& options, const DisplayScale& s, bool smallWindow) {
+  const FontRoles roles{options.fonts.decor.scale, options.fonts.serif.scale, options.fonts.fixed.scale,
+                        options.fonts.courier.scale};
+  if (smallWindow) return ProgramFont(QString::fromStdString(options.fonts.fixed.face), FontSize(11, "fixed", roles));
+  return ProgramFont(QString::fromStdString(options.fonts.courier.face),
+                     FontSize(static_cast<int>(std::lround(s.scale * 16)), "conew", roles), true);
+}
+
+QMovie* MovieOf(const QString& name, QObject* parent) {
+  QByteArray bytes;
+  if (!LoadLibraryGif(name, QString(), bytes)) return nullptr;
+  auto* buffer = new QBuffer(parent);
+  buffer->setData(bytes);
+  auto* movie = new QMovie(buffer, QByteArray(), parent);
+  movie->setCacheMode(QMovie::CacheAll);
+  return movie;
+}
+
+}  // namespace
+
+MenuScene::MenuScene(QWidget* window, MenuActions actions) : window_(window), actions_(std::move(actions)) {
+  auto button = [this](const char* name) {
+    auto* b = new TZorCardsButton(window_);
+    b->setObjectName(name);
+    b->hide();
+    parts_.push_back(b);
+    return b;
+  };
+  header_ = button("Panel4");
+  header_->setFocusPolicy(Qt::NoFocus);
+  header_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  for (int row = 1; row <= kMemberRows; ++row) {
+    TZorCardsButton* member = button(QStringLiteral("Button%1").arg(row).toLatin1().constData());
+    members_[static_cast<std::size_t>(row - 1)] = member;
+    QObject::connect(member, &QPushButton::clicked, window_, [this, row] {
+      if (memberTaken_[static_cast<std::size_t>(row - 1)] && actions_.member) actions_.member(row);
+    });
+  }
+  auto action = [](TZorCardsButton* b, const std::function<void()>& what) {
+    QObject::connect(b, &QPushButton::clicked, b, [&what] {
+      if (what) what();
+    });
+  };
+  newPlayer_ = button("Button6");
+  topTen_ = button("Button9");
+  options_ = button("Button10");
+  exit_ = button("Button11");
+  history_ = button("BHistory");
+  mode_ = button("BMode");
+  action(newPlayer_, actions_.newPlayer);
+  action(topTen_, actions_.topTen);
+  action(options_, actions_.options);
+  action(history_, actions_.history);
+  action(mode_, actions_.mode);
+  action(exit_, actions_.exit);
+
+  auto picture = [this](const char* name) {
+    auto* p = new PictureControl(window_, name);
+    p->hide();
+    parts_.push_back(p);
+    return p;
+  };
+  titlePlate_ = picture("ImTitle");
+  caption_ = picture("ImCaption");
+  caption_->onRelease = [this](QPoint, Qt::MouseButton) {
+    if (actions_.caption) actions_.caption();
+  };
+  subtitle_ = picture("ImElite");
+  candleLeft_ = picture("ImageSvLeft");
+  candleRight_ = picture("ImageSvRight");
+  for (std::size_t k = 0; k < flames_.size(); ++k) {
+    flames_[k] = picture("Flame");
+    flames_[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  clock_ = picture("ImClock1");
+  board_ = picture("ImClock2");
+  for (int k = 0; k < kMenuIcons; ++k) {
+    PictureControl* icon = picture(kIcons[k].objectName);
+    icon->onRelease = [this, k](QPoint, Qt::MouseButton button) {
+      if (button == Qt::LeftButton && actions_.icon) actions_.icon(static_cast<MenuIcon>(k));
+    };
+    icons_[static_cast<std::size_t>(k)] = icon;
+  }
+  newsShelf_ = picture("ImNews");
+  radioShelf_ = picture("ImRadio");
+  radioShelf_->onRelease = [this](QPoint, Qt::MouseButton) {
+    if (actions_.radio) actions_.radio();
+  };
+
+  auto label = [this](const char* name) {
+    auto* l = new QLabel(window_);
+    l->setObjectName(name);
+    l->hide();
+    parts_.push_back(l);
+    return l;
+  };
+  newsSiren_ = label("RxGIFAnNews");
+  chatSiren_ = label("RxGIFAnChat");
+  animationLeft_ = label("RxGIFAn1");
+  animationRight_ = label("RxGIFAn2");
+  movieLeft_ = MovieOf("GifMenu1", animationLeft_);
+  movieRight_ = MovieOf("GifMenu2", animationRight_);
+  newsMovie_ = MovieOf("GSirenaB", newsSiren_);
+  chatMovie_ = MovieOf("GSirenaR", chatSiren_);
+  if (movieLeft_) animationLeft_->setMovie(movieLeft_);
+  if (movieRight_) animationRight_->setMovie(movieRight_);
+  if (newsMovie_) newsSiren_->setMovie(newsMovie_);
+  if (chatMovie_) chatSiren_->setMovie(chatMovie_);
+  // The sirens open the news and the chat; a label reports no clicks of its own.
+  for (QLabel* siren : {newsSiren_, chatSiren_}) siren->setCursor(Qt::PointingHandCursor);
+  newsShelf_->onRelease = [this](QPoint at, Qt::MouseButton) {
+    const auto& what = at.x() < kShelfSize.width() / 2 ? actions_.news : actions_.chat;
+    if (what) what();
+  };
+}
+
+QAbstractButton* MenuScene::NewPlayerButton() const { return newPlayer_; }
+QAbstractButton* MenuScene::TopTenButton() const { return topTen_; }
+QAbstractButton* MenuScene::OptionsButton() const { return options_; }
+QAbstractButton* MenuScene::HistoryButton() const { return history_; }
+QAbstractButton* MenuScene::ModeButton() const { return mode_; }
+QAbstractButton* MenuScene::ExitButton() const { return exit_; }
+
+QImage MenuScene::Under(const QRect& rect) const {
+  if (background_.rect().contains(rect)) return background_.copy(rect);
+  QImage ground(rect.size(), QImage::Format_ARGB32_Premultiplied);
+  ground.fill(windowColour_);
+  if (!background_.isNull()) {
+    QPainter p(&ground);
+    p.drawImage(QPoint(0, 0), background_, rect);
+  }
+  return ground;
+}
+
+void MenuScene::PaintPicture(PictureControl* control, const QRect& rect, const QImage& picture) {
+  QImage image = Under(rect);
+  if (!picture.isNull()) {
+    QPainter p(&image);
+    p.drawImage(QRect(QPoint(0, 0), rect.size()),
+                picture.size() == rect.size() ? picture : ResizePng(picture, rect.width(), rect.height()));
+  }
+  control->setGeometry(rect);
+  control->SetPicture(image);
+  control->show();
+}
+
+void MenuScene::StyleButtons(const Options& options) {
+  const bool cards = options.design.menuDesign == 1;
+  const QColor cardsText(200, 175, 50);
+  for (std::size_t k = 0; k < members_.size(); ++k)
+    SetTextColours(members_[k], cards ? DCards : DNavy, cards ? cardsText : QColor(0, 255, 255));
+  SetTextColours(newPlayer_, cards ? DCards : DNavy, cards ? cardsText : QColor(0, 255, 255));
+  for (TZorCardsButton* b : {topTen_, options_, exit_, history_, mode_})
+    SetTextColours(b, cards ? DCards : DRed, cards ? cardsText : QColor(Qt::white));
+  if (cards) {
+    SetTextColours(header_, DCards, QColor(128, 50, 50));
+    header_->SetKLightSB(50);
+  } else {
+    // The "New buttons" look: blue on the new body, light cyan on the old.
+    SetTextColours(header_, DBlue, options.design.newButtons ? QColor(0, 0, 255) : QColor(200, 255, 255));
+    header_->SetKLightSB(0);
+  }
+  const bool small = windowSetting_ == 1;
+  const QFont buttons = MenuButtonFont(options, scale_, small);
+  for (TZorCardsButton* b : {newPlayer_, topTen_, options_, exit_, history_, mode_}) b->setFont(buttons);
+  const QFont list = ClubListFont(options, scale_, small);
+  header_->setFont(list);
+  for (TZorCardsButton* b : members_) b->setFont(list);
+}
+
+void MenuScene::FillClubList(const Options& options, const MenuFacts& facts) {
+  const int mode = options.general.clubListMode == ClubListMode::ByRating ? 2 : 1;
+  // Rows are measured in the fixed face at height 11 at every window size.
+  const QFontMetrics metrics(ProgramFont(QString::fromStdString(options.fonts.fixed.face), 11));
+  const TextWidth width = [&metrics](std::string_view row) {
+    return metrics.horizontalAdvance(QString::fromStdString(Cp1251ToUtf8(row)));
+  };
+  std::array<std::string, kMemberLines> rows{};
+  if (facts.players) rows = ClubRows(*facts.players, mode, width);
+  for (std::size_t k = 0; k < members_.size(); ++k) {
+    members_[k]->setText(QString::fromStdString(Cp1251ToUtf8(rows[k])));
+    // A member line with '#' in column 33 holds nobody.
+    const std::string& line = facts.players ? facts.players->members[k] : std::string();
+    memberTaken_[k] = line.size() > 32 && line[32] != '#';
+  }
+}
+
+void MenuScene::PaintTitles() {
+  const QString suffix = QText(LanguageSuffix(CurrentLanguage()));
+  auto titled = [this](const QString& name) {
+    QImage picture = ProgramPicture(name);
+    if (captionStyle_ != 1 && !picture.isNull()) RecolourPicture(picture, captionStyle_);
+    return picture;
+  };
+  PaintPicture(caption_, layout_.caption, titled("Cap" + suffix));
+  PaintPicture(subtitle_, layout_.subtitle, titled((netGame_ ? "Net__" : "Elite") + suffix));
+}
+
+void MenuScene::PaintSideIcons(const MenuFacts& facts) {
+  const bool ownCursor = true;
+  for (int k = 0; k < kMenuIcons; ++k) {
+    const auto icon = static_cast<MenuIcon>(k);
+    PictureControl* control = icons_[static_cast<std::size_t>(k)];
+    const QRect& rect = k < kLeftIcons ? layout_.leftIcons[static_cast<std::size_t>(k)]
+                                       : layout_.rightIcons[static_cast<std::size_t>(k - kLeftIcons)];
+    if (icon == MenuIcon::Store && (scale_.scale < 1.3 || !facts.storeLink)) {
+      control->hide();
+      continue;
+    }
+    QImage picture = Under(rect);
+    QPainter p(&picture);
+    p.drawImage(0, 0, ProgramPicture(kIcons[k].picture));
+    if (icon == MenuIcon::Account) p.drawImage(24, 0, ProgramPicture(AccountLamp(facts.accountState)));
+    p.end();
+    control->setGeometry(rect);
+    control->SetPicture(picture);
+    control->setToolTip(IconHint(icon, facts.accountState));
+    control->setCursor(ProgramCursor(CursorKind::kHand, ownCursor));
+    control->show();
+  }
+}
+
+void MenuScene::PaintClock(const QDateTime& now) {
+  const QTime time = now.time();
+  std::vector<ClockPart> face = ClockFace(time.hour(), time.minute(), time.msec());
+  if (face == clockShown_) return;
+  QImage picture = Under(layout_.clock);
+  QPainter p(&picture);
+  p.drawImage(0, 0, ProgramPicture("GClockBG"));
+  for (const ClockPart& part : face) p.drawImage(part.at, ProgramPicture(part.picture));
+  p.end();
+  clock_->SetPicture(picture);
+  clockShown_ = std::move(face);
+}
+
+void MenuScene::PaintBoard(int item) {
+  boardItem_ = item;
+  QImage picture = Under(layout_.statsBoard);
+  QPainter p(&picture);
+  p.drawImage(0, 0, ProgramPicture("GClockBG"));
+  // Until the club's figures arrive the board counts the local club's deals.
+  const QString digits = QString::number(std::clamp<std::int64_t>(localDeals_, 0, 999999)).rightJustified(2, '0');
+  const std::vector<BoardDigit> places = StatsBoardDigitPlaces(static_cast<int>(digits.size()));
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const QImage& digit = ProgramPicture(QStringLiteral("GBClock") + digits[static_cast<qsizetype>(k)]);
+    const QSize size = places[k].size.isEmpty() ? digit.size() : places[k].size;
+    p.drawImage(QRect(places[k].at, size), digit);
+  }
+  p.end();
+  board_->SetPicture(picture);
+  board_->setToolTip(QStringLiteral("Games played with PC"));
+}
+
+void MenuScene::PaintShelves(const MenuFacts& facts) {
+  if (layout_.shelvesShown) {
+    QImage shelf = Under(layout_.newsShelf);
+    QPainter p(&shelf);
+    p.drawImage(0, 71, ProgramPicture("GPolkaNw"));
+    p.drawImage(30, 20, ProgramPicture("GNews072"));
+    p.drawImage(107, 22, ProgramPicture("GChat072"));
+    p.end();
+    newsShelf_->setGeometry(layout_.newsShelf);
+    newsShelf_->SetPicture(shelf);
+    newsShelf_->setToolTip(QStringLiteral("Zor News!"));
+    newsShelf_->show();
+
+    QImage radio = Under(layout_.radioShelf);
+    QPainter r(&radio);
+    r.drawImage(0, 71, ProgramPicture("GPolkaNw"));
+    r.drawImage(37, 6, ProgramPicture("GRadioA"));
+    r.drawImage(37, 6, ProgramPicture(!facts.radioAvailable ? "GRadioB" : facts.radioOn ? "GRadioG" : "GRadioR"));
+    r.end();
+    radioShelf_->setGeometry(layout_.radioShelf);
+    radioShelf_->SetPicture(radio);
+    radioShelf_->setToolTip(QText(msg::ZorInternetRadio) + ": " + facts.stationName);
+    radioShelf_->show();
+  } else {
+    newsShelf_->hide();
+    radioShelf_->hide();
+  }
+  auto siren = [this](QLabel* label, QMovie* movie, const QRect& rect, bool waiting, const QString& hint) {
+    label->setGeometry(rect);
+    label->setToolTip(hint);
+    // Below the shelves a siren shows only while something waits; on the
+    // shelf both stand, still unless something waits.
+    if (!layout_.shelvesShown && !waiting) {
+      label->hide();
+      if (movie) movie->stop();
+      return;
+    }
+    if (movie) {
+      if (waiting)
+        movie->start();
+      else {
+        movie->stop();
+        movie->jumpToFrame(0);
+      }
+    }
+    label->show();
+    label->raise();
+  };
+  siren(newsSiren_, newsMovie_, layout_.newsSiren, facts.newsWaiting, QStringLiteral("Zor News!"));
+  siren(chatSiren_, chatMovie_, layout_.chatSiren, facts.chatWaiting, QStringLiteral("Zor Chat!"));
+}
+
+void MenuScene::StartAnimations(bool animate) {
+  const std::pair<QLabel*, QMovie*> animations[] = {{animationLeft_, movieLeft_}, {animationRight_, movieRight_}};
+  const QRect places[] = {layout_.animationLeft, layout_.animationRight};
+  for (int k = 0; k < 2; ++k) {
+    auto [label, movie] = animations[k];
+    label->setGeometry(places[k]);
+    if (!movie) continue;
+    movie->stop();
+    movie->jumpToFrame(0);
+    if (animate)
+      movie->start();
+    else
+      movie->jumpToFrame(k);  // standing still, the left on its first frame, the right on its second
+    label->show();
+  }
+}
+
+void MenuScene::PlaceFlames() {
+  PictureControl* candles[] = {candleLeft_, candleRight_};
+  for (int c = 0; c < 2; ++c)
+    for (int f = 0; f < 3; ++f) {
+      const std::size_t k = static_cast<std::size_t>(c * 3 + f);
+      const QPoint at = candles[c]->geometry().topLeft() + kFlamePlaces[static_cast<std::size_t>(f)];
+      flames_[k]->setGeometry(QRect(at, kFlameSize));
+      flameGround_[k] = candles[c]->Picture().copy(QRect(kFlamePlaces[static_cast<std::size_t>(f)], kFlameSize));
+      flames_[k]->show();
+      flames_[k]->raise();
+    }
+}
+
+void MenuScene::Layout(const DisplayScale& scale, const Options& options, const QImage& background,
+                       const MenuFacts& facts, const QDateTime& now) {
+  scale_ = scale;
+  windowSetting_ = static_cast<int>(options.general.windowSize);
+  captionStyle_ = options.general.captionStyle;
+  netGame_ = options.general.netGame;
+  background_ = background;
+  windowColour_ = MenuWindowColour(options.design.menuDesign, options.background.kind, options.background.colour);
+  localDeals_ = facts.localDeals;
+  layout_ = LayoutMenuScene(scale, windowSetting_, false);
+
+  StyleButtons(options);
+  PaintPicture(titlePlate_, layout_.titlePlate, ProgramPicture("GTitle"));
+  header_->setGeometry(layout_.header);
+  for (std::size_t k = 0; k < members_.size(); ++k) members_[k]->setGeometry(layout_.members[k]);
+  newPlayer_->setGeometry(layout_.newPlayer);
+  topTen_->setGeometry(layout_.topTen);
+  options_->setGeometry(layout_.options);
+  history_->setGeometry(layout_.history);
+  mode_->setGeometry(layout_.mode);
+  exit_->setGeometry(layout_.exit);
+  ApplyLanguage(*window_, options.general.clubListMode == ClubListMode::ByRating ? 2 : 1);
+  FillClubList(options, facts);
+  for (QWidget* w : std::initializer_list<QWidget*>{header_, newPlayer_, topTen_, options_, history_, mode_, exit_})
+    w->show();
+  for (TZorCardsButton* b : members_) b->show();
+  PaintTitles();
+  StartAnimations(options.general.gifAnimation);
+
+  PaintPicture(candleLeft_, layout_.candleLeft, ProgramPicture("GCandleL"));
+  PaintPicture(candleRight_, layout_.candleRight, ProgramPicture("GCandleR"));
+  PlaceFlames();
+  if (layout_.clockShown) {
+    clock_->setGeometry(layout_.clock);
+    clockShown_.clear();
+    PaintClock(now);
+    clock_->show();
+    board_->setGeometry(layout_.statsBoard);
+    PaintBoard(StatsBoardItem(now.time().minute()));
+    board_->show();
+  } else {
+    clock_->hide();
+    board_->hide();
+  }
+  PaintSideIcons(facts);
+  PaintShelves(facts);
+  showing_ = true;
+  Tick(now);
+}
+
+void MenuScene::Tick(const QDateTime& now) {
+  if (!showing_) return;
+  const FlameFrames frames = FlameFramesAt(flameStep_);
+  for (std::size_t k = 0; k < flames_.size(); ++k) {
+    const int frame = k < 3 ? frames.left[k] : frames.right[k - 3];
+    QImage flame = flameGround_[k];
+    QPainter p(&flame);
+    p.drawImage(0, 0, ProgramPicture(QStringLiteral("GFlame%1").arg(frame)));
+    p.end();
+    flames_[k]->SetPicture(std::move(flame));
+  }
+  flameStep_ = (flameStep_ + 1) % 6;
+  if (!layout_.clockShown) return;
+  PaintClock(now);
+  if (const std::optional<int> item = latch_.Step(now.time().minute(), now.time().second())) PaintBoard(*item);
+}
+
+void MenuScene::Hide() {
+  showing_ = false;
+  for (QWidget* part : parts_) part->hide();
+  for (QMovie* movie : {movieLeft_, movieRight_, newsMovie_, chatMovie_})
+    if (movie) movie->stop();
+}
+
+}  // namespace mt

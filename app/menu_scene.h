@@ -1,0 +1,149 @@
+#pragma once
+// The main menu on the main window: the club list and the buttons to every
+// window, the title, the candles with their flames, the clock and the
+// statistics board, the side icons, the news and radio shelves and the two
+// animations. Laid out once for the window's size and design, then animated
+// by the game tick.
+
+#include <QDateTime>
+#include <QImage>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "presentation/menu_layout.h"
+#include "records/player_list.h"
+#include "settings/options.h"
+
+class QAbstractButton;
+class QLabel;
+class QMovie;
+class QWidget;
+
+namespace mt {
+
+class PictureControl;
+class TZorCardsButton;
+
+// The side icons, in the order they are painted.
+enum class MenuIcon {
+  MoreGames,    // `ImageAdvL1`
+  AndroidApp,   // `ImageAdvL2`
+  Help,         // `ImHp`
+  Tournament,   // `ImTR`
+  Store,        // `ImageAdvL3`
+  Support,      // `ImageAdvR1`
+  WorldTopTen,  // `ImageAdvR2`
+  Statistics,   // `ImageAdvR3`
+  Account,      // `ImAc`
+};
+inline constexpr int kMenuIcons = 9;
+
+// What the menu's controls do; the window fills them in.
+struct MenuActions {
+  std::function<void(int member)> member;  // a club list row 1-5 with a player on it
+  std::function<void()> newPlayer, topTen, options, history, mode, exit;
+  std::function<void(MenuIcon)> icon;
+  std::function<void()> news, chat, radio;
+  std::function<void()> caption;  // a click on the title steps its style
+};
+
+// What the menu shows besides the options.
+struct MenuFacts {
+  // The player list of the kind of play; nothing leaves the rows empty.
+  std::optional<PlayerList> players;
+  bool storeLink = false;  // the remote configuration named a store page
+  int accountState = 1;    // 1 not logged in, 2 logged in, 3 playing for the world rating
+  bool newsWaiting = false;
+  bool chatWaiting = false;
+  bool radioAvailable = false;
+  bool radioOn = false;
+  QString stationName;
+  // What the statistics board shows until the club's figures come: the
+  // deals the local club's members have played.
+  std::int64_t localDeals = 0;
+};
+
+class MenuScene {
+ public:
+  MenuScene(QWidget* window, MenuActions actions);
+
+  // `LayoutMenu`: places and paints every element for the window's scale,
+  // size setting and the options, over `background` (the window's picture at
+  // client size).
+  void Layout(const DisplayScale& scale, const Options& options, const QImage& background, const MenuFacts& facts,
+              const QDateTime& now);
+  // `MenuTick`: the flames, the clock and, once a minute, the board.
+  void Tick(const QDateTime& now);
+  // Hides every element of the menu (a game takes the window).
+  void Hide();
+  bool Showing() const { return showing_; }
+  // `PaintCaption` and `PaintSubtitle`: after a language switch or a style step.
+  void PaintTitles();
+
+  const MenuLayout& Places() const { return layout_; }
+  TZorCardsButton* MemberButton(int row) const { return members_[static_cast<std::size_t>(row - 1)]; }
+  TZorCardsButton* Header() const { return header_; }
+  QAbstractButton* NewPlayerButton() const;
+  QAbstractButton* TopTenButton() const;
+  QAbstractButton* OptionsButton() const;
+  QAbstractButton* HistoryButton() const;
+  QAbstractButton* ModeButton() const;
+  QAbstractButton* ExitButton() const;
+  PictureControl* Icon(MenuIcon icon) const { return icons_[static_cast<std::size_t>(icon)]; }
+  PictureControl* Clock() const { return clock_; }
+  PictureControl* Board() const { return board_; }
+  PictureControl* Flame(int candle, int flame) const { return flames_[static_cast<std::size_t>(candle * 3 + flame)]; }
+  int FlameStep() const { return flameStep_; }
+  int BoardItem() const { return boardItem_; }
+
+ private:
+  QImage Under(const QRect& rect) const;
+  void StyleButtons(const Options& options);
+  void FillClubList(const Options& options, const MenuFacts& facts);
+  void PaintPicture(PictureControl* control, const QRect& rect, const QImage& picture);
+  void PaintSideIcons(const MenuFacts& facts);
+  void PaintClock(const QDateTime& now);
+  void PaintBoard(int item);
+  void PaintShelves(const MenuFacts& facts);
+  void StartAnimations(bool animate);
+  void PlaceFlames();
+
+  QWidget* window_;
+  MenuActions actions_;
+  // Every control of the menu, to hide them together.
+  std::vector<QWidget*> parts_;
+  bool showing_ = false;
+  DisplayScale scale_;
+  int windowSetting_ = 1;
+  int captionStyle_ = 1;
+  bool netGame_ = false;
+  int language_ = 0;
+  QImage background_;
+  QColor windowColour_;
+  MenuLayout layout_;
+
+  TZorCardsButton* header_;
+  std::array<TZorCardsButton*, kMemberRows> members_{};
+  std::array<bool, kMemberRows> memberTaken_{};
+  TZorCardsButton *newPlayer_, *topTen_, *options_, *history_, *mode_, *exit_;
+  PictureControl *titlePlate_, *caption_, *subtitle_;
+  PictureControl *candleLeft_, *candleRight_;
+  std::array<PictureControl*, 6> flames_{};
+  std::array<QImage, 6> flameGround_;
+  int flameStep_ = 0;
+  PictureControl *clock_, *board_;
+  std::vector<ClockPart> clockShown_;
+  StatsBoardLatch latch_;
+  int boardItem_ = 0;
+  std::int64_t localDeals_ = 0;
+  std::array<PictureControl*, kMenuIcons> icons_{};
+  PictureControl *newsShelf_, *radioShelf_;
+  QLabel *newsSiren_, *chatSiren_;
+  QMovie *newsMovie_ = nullptr, *chatMovie_ = nullptr;
+  QLabel *animationLeft_, *animationRight_;
+  QMovie *movieLeft_ = nullptr, *movieRight_ = nullptr;
+};
+
+}  // namespace mt

@@ -1,0 +1,199 @@
+// The start screen and the main menu on the real window, on a manual clock:
+// the intro until a key or a click, the menu's buttons opening their
+// windows, the animation steps and a game that returns to the menu.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/picture_control.h"
+#include "lang/apply_language.h"
+#include "presentation/cards_button.h"
+#include "presentation/resource_library.h"
+#include "tests/support/installed_clock.h"
+
+namespace mt {
+namespace {
+
+using test::InstalledClock;
+
+class MenuWindowTest : public ::testing::Test {
+ protected:
+  MenuWindowTest() : window(1, 7) {
+    InitProgramResources();
+    window.SetSoundOn(false);
+    window.UseOptions(options);
+    window.ShowStartScreen();
+    window.show();
+  }
+  ~MenuWindowTest() override { SetLanguage(ENG); }
+
+  void EndIntro() { QTest::keyClick(&window, Qt::Key_Space); }
+
+  // Closes the next modal window; the text receives its object name.
+  static std::shared_ptr<QString> CloseTheNextWindow() {
+    auto name = std::make_shared<QString>();
+    QTimer::singleShot(0, [name] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        *name = modal->objectName();
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+      }
+    });
+    return name;
+  }
+
+  InstalledClock time;
+  Options options;
+  TForm1 window;
+};
+
+TEST_F(MenuWindowTest, TheStartScreenStaysUntilAKey) {
+  EXPECT_EQ(window.Showing(), Scene::Intro);
+  EXPECT_EQ(window.size(), QSize(760, 500));
+  EXPECT_FALSE(window.Menu().NewPlayerButton()->isVisible());
+  EXPECT_FALSE(window.Button7()->isVisible()) << "no table behind the start screen";
+  const QPoint runner = window.Intro().Runners()[0];
+  time.clock.Advance(kSceneTickMs * 10);
+  EXPECT_EQ(window.Intro().Runners()[0], runner + QPoint(10, 0)) << "the runners move a pixel a tick";
+  EXPECT_EQ(window.Showing(), Scene::Intro);
+
+  EndIntro();
+  EXPECT_EQ(window.Showing(), Scene::Menu);
+  EXPECT_TRUE(window.Menu().NewPlayerButton()->isVisible());
+  EXPECT_TRUE(window.Menu().MemberButton(1)->isVisible());
+  EXPECT_EQ(window.Menu().NewPlayerButton()->text(), "New Player");
+  EXPECT_EQ(window.Menu().Header()->text(), QText(ClubHeaderText(1)));
+}
+
+TEST_F(MenuWindowTest, AClickOnTheStartScreenEndsItToo) {
+  QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(30, 30));
+  EXPECT_EQ(window.Showing(), Scene::Menu);
+}
+
+// The start screen has the first size; the menu the size the options ask for.
+TEST_F(MenuWindowTest, TheMenuTakesTheWindowSizeOfTheOptions) {
+  options.general.windowSize = WindowSize::Average1;
+  EndIntro();
+  EXPECT_EQ(window.size(), QSize(990, 650));
+  EXPECT_EQ(window.Menu().MemberButton(1)->geometry(), window.Menu().Places().members[0]);
+}
+
+TEST_F(MenuWindowTest, TheButtonsOpenTheirWindows) {
+  EndIntro();
+  const std::pair<QAbstractButton*, const char*> buttons[] = {
+      {window.Menu().TopTenButton(), "FormTopTen"},
+      {window.Menu().HistoryButton(), "FHistory"},
+      {window.Menu().OptionsButton(), "FormOptions"},
+  };
+  for (const auto& [button, name] : buttons) {
+    const auto closed = CloseTheNextWindow();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(*closed, name);
+    EXPECT_EQ(window.Showing(), Scene::Menu) << name;
+  }
+}
+
+TEST_F(MenuWindowTest, ModeSwitchesTheClubListAndItsHeader) {
+  EndIntro();
+  QTest::mouseClick(window.Menu().ModeButton(), Qt::LeftButton);
+  EXPECT_EQ(options.general.clubListMode, ClubListMode::ByRating);
+  EXPECT_EQ(window.Menu().Header()->text(), QText(ClubHeaderText(2)));
+  QTest::mouseClick(window.Menu().ModeButton(), Qt::LeftButton);
+  EXPECT_EQ(options.general.clubListMode, ClubListMode::ByScore);
+  EXPECT_EQ(window.Menu().Header()->text(), QText(ClubHeaderText(1)));
+}
+
+TEST_F(MenuWindowTest, AnEmptyMemberRowDoesNothing) {
+  EndIntro();
+  QTest::mouseClick(window.Menu().MemberButton(5), Qt::LeftButton);
+  EXPECT_EQ(window.Showing(), Scene::Menu);
+}
+
+TEST_F(MenuWindowTest, ExitClosesTheProgramsWindow) {
+  EndIntro();
+  QTest::mouseClick(window.Menu().ExitButton(), Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MenuWindowTest, TheFlamesFlickerOnTheTick) {
+  EndIntro();
+  const int step = window.Menu().FlameStep();
+  const qint64 before = window.Menu().Flame(0, 1)->Picture().cacheKey();
+  time.clock.Advance(kSceneTickMs);
+  EXPECT_EQ(window.Menu().FlameStep(), (step + 1) % 6);
+  EXPECT_NE(window.Menu().Flame(0, 1)->Picture().cacheKey(), before);
+  time.clock.Advance(kSceneTickMs * 5);
+  EXPECT_EQ(window.Menu().FlameStep(), step) << "six steps make a round";
+}
+
+TEST_F(MenuWindowTest, TheSmallMenuHasNoClockNoShelvesAndNoStoreIcon) {
+  EndIntro();
+  EXPECT_FALSE(window.Menu().Clock()->isVisible());
+  EXPECT_FALSE(window.Menu().Board()->isVisible());
+  EXPECT_FALSE(window.Menu().Icon(MenuIcon::Store)->isVisible());
+  EXPECT_TRUE(window.Menu().Icon(MenuIcon::Help)->isVisible());
+  EXPECT_EQ(window.Menu().Icon(MenuIcon::Account)->toolTip(), QText(msg::YouAreNotLoggedInTo));
+  EXPECT_FALSE(window.findChild<QWidget*>("ImNews")->isVisible());
+  EXPECT_FALSE(window.findChild<QWidget*>("RxGIFAnNews")->isVisible()) << "no siren with nothing waiting";
+}
+
+TEST_F(MenuWindowTest, TheTournamentIconAsksToLogIn) {
+  EndIntro();
+  const auto closed = CloseTheNextWindow();
+  QTest::mouseClick(window.Menu().Icon(MenuIcon::Tournament), Qt::LeftButton);
+  EXPECT_EQ(*closed, "NoticeWindow");
+  EXPECT_EQ(window.Showing(), Scene::Menu);
+}
+
+TEST_F(MenuWindowTest, ALanguageSwitchRelabelsTheMenu) {
+  EndIntro();
+  SetLanguage(RUS);
+  EXPECT_EQ(window.Menu().NewPlayerButton()->text(), QText(TextIn(msg::NewPlayer, RUS)));
+  EXPECT_EQ(window.Menu().ExitButton()->text(), QText(TextIn(msg::Exit, RUS)));
+}
+
+// A game started from the menu hides it, and "Exit to menu" brings it back.
+TEST_F(MenuWindowTest, AGameFromTheMenuReturnsToIt) {
+  EndIntro();
+  window.StartGame("Anna");
+  EXPECT_EQ(window.Showing(), Scene::Table);
+  EXPECT_FALSE(window.Menu().NewPlayerButton()->isVisible());
+  EXPECT_TRUE(window.Button7()->isVisible());
+  EXPECT_TRUE(window.findChild<QAction*>("Quit")->isEnabled());
+  window.ReturnToMenu();
+  EXPECT_EQ(window.Showing(), Scene::Menu);
+  EXPECT_TRUE(window.Menu().NewPlayerButton()->isVisible());
+  EXPECT_FALSE(window.Button7()->isVisible());
+}
+
+// The clock and the board in the large window: the clock repaints only when
+// its face changes; the board changes once in second 01.
+TEST(MenuSceneClock, RepaintsOnlyWhatChanged) {
+  InitProgramResources();
+  QWidget parent;
+  parent.resize(1520, 1000);
+  MenuScene menu(&parent, {});
+  Options options;
+  options.general.windowSize = WindowSize::Large;
+  const QDate day(2026, 12, 13);
+  menu.Layout(ScaleForWindowSize(5, 0, 0), options, QImage(), MenuFacts{}, QDateTime(day, QTime(9, 5, 0, 100)));
+  ASSERT_TRUE(menu.Places().clockShown);
+  EXPECT_EQ(menu.BoardItem(), 5 % 7 + 1);
+  const qint64 first = menu.Clock()->Picture().cacheKey();
+  menu.Tick(QDateTime(day, QTime(9, 5, 0, 300)));
+  EXPECT_EQ(menu.Clock()->Picture().cacheKey(), first) << "the same face is not painted again";
+  menu.Tick(QDateTime(day, QTime(9, 5, 0, 600)));
+  EXPECT_NE(menu.Clock()->Picture().cacheKey(), first) << "the colon shows";
+  menu.Tick(QDateTime(day, QTime(9, 6, 1, 0)));
+  EXPECT_EQ(menu.BoardItem(), 6 % 7 + 1);
+}
+
+}  // namespace
+}  // namespace mt
