@@ -131,6 +131,13 @@ MenuScene::MenuScene(QWidget* window, MenuActions actions) : window_(window), ac
   action(history_, actions_.history);
   action(mode_, actions_.mode);
   action(exit_, actions_.exit);
+  // Tab walks the club list from the top, then the buttons around it.
+  QWidget* previous = members_[0];
+  for (QWidget* next : std::initializer_list<QWidget*>{members_[1], members_[2], members_[3], members_[4], newPlayer_,
+                                                       topTen_, history_, options_, mode_, exit_}) {
+    QWidget::setTabOrder(previous, next);
+    previous = next;
+  }
 
   auto picture = [this](const char* name) {
     auto* p = new PictureControl(window_, name);

@@ -7,6 +7,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +103,30 @@ TEST_F(MenuWindowTest, TheButtonsOpenTheirWindows) {
   }
 }
 
+// A window size chosen in the options applies to the menu behind the window
+// at once, and stays in the options.
+TEST_F(MenuWindowTest, AWindowSizeFromTheOptionsAppliesAtOnce) {
+  EndIntro();
+  auto seen = std::make_shared<QSize>();
+  QTimer::singleShot(0, [this, seen] {
+    QWidget* options = QApplication::activeModalWidget();
+    ASSERT_NE(options, nullptr);
+    auto* sizes = options->findChild<QComboBox*>("ComboBoxWSize");
+    ASSERT_NE(sizes, nullptr);
+    // Full screen fits every screen, the offscreen one too.
+    ASSERT_GE(sizes->findData(2), 0);
+    sizes->setCurrentIndex(sizes->findData(2));
+    *seen = window.size();
+    qobject_cast<QDialog*>(options)->accept();
+  });
+  QTest::mouseClick(window.Menu().OptionsButton(), Qt::LeftButton);
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  ASSERT_NE(screen, QSize(760, 500));
+  EXPECT_EQ(*seen, screen) << "while the options window is still open";
+  EXPECT_EQ(options.general.windowSize, WindowSize::FullScreen);
+  EXPECT_EQ(window.Menu().MemberButton(1)->geometry(), window.Menu().Places().members[0]);
+}
+
 TEST_F(MenuWindowTest, ModeSwitchesTheClubListAndItsHeader) {
   EndIntro();
   QTest::mouseClick(window.Menu().ModeButton(), Qt::LeftButton);
@@ -108,6 +135,35 @@ TEST_F(MenuWindowTest, ModeSwitchesTheClubListAndItsHeader) {
   QTest::mouseClick(window.Menu().ModeButton(), Qt::LeftButton);
   EXPECT_EQ(options.general.clubListMode, ClubListMode::ByScore);
   EXPECT_EQ(window.Menu().Header()->text(), QText(ClubHeaderText(1)));
+}
+
+// The keyboard reaches every button: Tab walks the list, then the buttons.
+TEST_F(MenuWindowTest, TabWalksTheListThenTheButtons) {
+  EndIntro();
+  window.Menu().MemberButton(1)->setFocus();
+  QWidget* order[] = {window.Menu().MemberButton(2), window.Menu().MemberButton(3), window.Menu().MemberButton(4),
+                      window.Menu().MemberButton(5), window.Menu().NewPlayerButton(), window.Menu().TopTenButton(),
+                      window.Menu().HistoryButton(), window.Menu().OptionsButton(), window.Menu().ModeButton(),
+                      window.Menu().ExitButton()};
+  for (QWidget* next : order) {
+    QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), next) << next->objectName().toStdString();
+  }
+  const auto closed = CloseTheNextWindow();
+  window.Menu().TopTenButton()->setFocus();
+  QTest::keyClick(window.Menu().TopTenButton(), Qt::Key_Space);
+  EXPECT_EQ(*closed, "FormTopTen") << "the focused button answers the space bar";
+}
+
+// The start screen leaves the player's font choices as they are.
+TEST_F(MenuWindowTest, TheFontsChosenSurviveTheStartScreen) {
+  options.fonts.decor = {"Liberation Serif", 120};
+  options.fonts.fixed = {"Courier New", 90};
+  window.ShowStartScreen();
+  EndIntro();
+  EXPECT_EQ(options.fonts.decor, (FontRole{"Liberation Serif", 120}));
+  EXPECT_EQ(options.fonts.fixed, (FontRole{"Courier New", 90}));
+  EXPECT_EQ(window.Menu().NewPlayerButton()->font().pixelSize(), 24) << "20 at 120 per cent";
 }
 
 TEST_F(MenuWindowTest, AnEmptyMemberRowDoesNothing) {
