@@ -2,23 +2,14 @@
 
 #include <QApplication>
 
-#include "app/main_window.h"
-#include "app/startup_records.h"
-#include "lang/language.h"
-#include "platform/fonts.h"
-#include "presentation/resource_library.h"
+#include "app/program_start.h"
 #include "util/program_folder.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  mt::InitProgramResources();
-  mt::InstallFontSubstitutes();
   mt::StartupRecords records;
-  if (!mt::ReadRecordsAtStart(mt::ProgramFolder(), records)) return 1;
-  mt::TForm1 window(static_cast<int>(records.options.general.windowSize));
-  window.UseOptions(records.options);
-  window.ShowStartScreen();
-  window.show();
+  const std::unique_ptr<mt::TForm1> window = mt::OpenMainWindow(records);
+  if (!window) return 1;
   const int status = app.exec();
   mt::WriteOptionsAtEnd(mt::ProgramFolder(), records.options);
   return status;

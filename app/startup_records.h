@@ -1,8 +1,8 @@
 #pragma once
-// What the program reads and checks before its window opens: the options
-// file, then the local and the network player lists. What is wrong is shown
-// in a message box; a player list that is missing or incorrect ends the
-// program.
+// What the program reads and checks before its window opens: where its
+// files are, the options file, then the local and the network player lists.
+// What is wrong is shown in a message box; a player list that is missing or
+// incorrect ends the program.
 
 #include <QString>
 #include <string>
@@ -23,6 +23,12 @@ struct StartupRecords {
   bool writeProtected = false;
   std::string distributionLabel;
 };
+
+// Chooses where the player's files and the resource libraries are
+// (ProgramFolder, LibraryFolders) and, for an installed program, makes the
+// player's folder ready, copying the delivered player lists on the first run.
+// False, after a message, when the program cannot run.
+bool SettleProgramPlaces(QWidget* parent = nullptr);
 
 // Reads the options from `folder` (with a trailing '/') and verifies the
 // player lists there, in that order; the language becomes the options' one,

@@ -81,7 +81,7 @@ bool DownloadLibrary(int number, const QString& serverAddress, bool soundOn) {
   if (!entry) return false;
   const QString file = QText(entry->file);
   const QString url = serverAddress + "downloads/progr/cards/" + file;
-  const QString parent = CurrentLibraryFolders().parent;
+  const QString folder = CurrentLibraryFolders().downloaded;
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // Modal from the start: the download takes input for its Cancel button.
@@ -94,7 +94,7 @@ bool DownloadLibrary(int number, const QString& serverAddress, bool soundOn) {
 
   // Fetched beside its place, so that nothing replaces the old file before
   // the new one proved whole.
-  const QTemporaryDir staging(parent + ".download-XXXXXX");
+  const QTemporaryDir staging(folder + ".download-XXXXXX");
   const QString fetched = staging.filePath(file);
   const PublishedChecksum checksum = FetchChecksum(url + ".sha256");
   bool ok = staging.isValid() && checksum.known &&
@@ -108,7 +108,7 @@ bool DownloadLibrary(int number, const QString& serverAddress, bool soundOn) {
                           &cancel);
   if (ok) {
     const std::optional<QByteArray> bytes = Verified(fetched, entry->library, checksum.sha256);
-    ok = bytes && Replace(parent + file, *bytes);
+    ok = bytes && Replace(folder + file, *bytes);
   }
   progress.close();
   QApplication::restoreOverrideCursor();

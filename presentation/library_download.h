@@ -15,17 +15,18 @@ struct DownloadableFile {
 };
 const std::vector<DownloadableFile>& DownloadableFiles();
 
-// Beside the program or in the folder above it.
+// In the delivered folder or the download folder.
 bool LibraryPresent(std::string_view file);
 
 // Fetches download `number` from `serverAddress` + "downloads/progr/cards/"
-// into the parent folder, with a progress window (its Cancel ends the
-// download) and the wait cursor; plays "WToMenK" on success, "WWrongs" on
-// failure (when sound is on). The file replaces an earlier one only when it
-// arrived whole, is a whole resource library (the radio station list aside)
-// and matches the SHA-256 the server publishes beside it as "<file>.sha256"
-// (64 hex digits; none published when that answers 404). A failed or
-// cancelled download leaves nothing behind and the earlier file untouched.
+// into the download folder (LibraryFolders), with a progress window (its
+// Cancel ends the download) and the wait cursor; plays "WToMenK" on success,
+// "WWrongs" on failure (when sound is on). The file replaces an earlier one
+// only when it arrived whole, is a whole resource library (the radio station
+// list aside) and matches the SHA-256 the server publishes beside it as
+// "<file>.sha256" (64 hex digits; none published when that answers 404). A
+// failed or cancelled download leaves nothing behind and the earlier file
+// untouched.
 bool DownloadLibrary(int number, const QString& serverAddress, bool soundOn);
 
 struct DownloadButton {

@@ -26,7 +26,7 @@ std::optional<LibraryFolders>& Override() {
 }  // namespace
 
 LibraryFolders CurrentLibraryFolders() {
-  return Override() ? *Override() : LibraryFolders{ProgramFolder(), ParentFolder()};
+  return Override() ? *Override() : LibraryFolders{ExecutableFolder(), ParentFolder()};
 }
 
 void SetLibraryFolders(const LibraryFolders& folders) { Override() = folders; }
@@ -54,7 +54,7 @@ std::optional<QByteArray> ReadCheckedLibrary(const QString& path) {
 
 QString FindLibrary(const QString& fileName) {
   const LibraryFolders folders = CurrentLibraryFolders();
-  for (const QString& folder : {folders.program, folders.parent}) {
+  for (const QString& folder : {folders.delivered, folders.downloaded}) {
     const QString path = folder + fileName;
     if (QFileInfo(path).isFile()) return path;
   }
@@ -67,7 +67,13 @@ ResourceLibrary::ResourceLibrary(const QString& fileName) {
     return;
   }
   const QString path = FindLibrary(fileName);
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) {
+    // The notice names the file only; the log says where it was looked for.
+    const LibraryFolders folders = CurrentLibraryFolders();
+    qWarning("Resource library %s is in neither %s nor %s", qUtf8Printable(fileName),
+             qUtf8Printable(folders.delivered), qUtf8Printable(folders.downloaded));
+    return;
+  }
   std::optional<QByteArray> bytes = ReadCheckedLibrary(path);
   if (!bytes) return;
   bytes_ = std::move(*bytes);

@@ -1,6 +1,6 @@
 #pragma once
-// Resource libraries: the files beside the program (or in the folder above
-// it, shared by sibling programs) that hold pictures and sounds by name. A
+// Resource libraries: the files delivered with the program (or downloaded
+// later) that hold pictures and sounds by name. A
 // library is opened for one loading operation and released at its end; the
 // program's own resources are always there. A library is read into memory
 // and checked whole before it is registered, and one that fails the check is
@@ -17,18 +17,21 @@ namespace mt {
 // before anything is loaded.
 void InitProgramResources();
 
-// Where libraries are looked for: the program folder first, then the folder
-// above it, where sibling programs share one copy and downloads go. Tests
-// point them elsewhere.
+// Where libraries are looked for: the delivered ones first, then the folder
+// downloads go into. Run from its own folder the program finds its libraries
+// beside it and downloads into the folder above, where sibling programs share
+// one copy; installed, it finds them in its data folder and downloads into the
+// player's folder. The program sets them at start; tests point them
+// elsewhere. Until set: beside the executable, then the folder above.
 struct LibraryFolders {
-  QString program;
-  QString parent;
+  QString delivered;
+  QString downloaded;
 };
 LibraryFolders CurrentLibraryFolders();
 void SetLibraryFolders(const LibraryFolders& folders);
 
-// The path of a library: the program folder first, then the parent folder;
-// empty when it is in neither.
+// The path of a library: the delivered folder first, then the download
+// folder; empty when it is in neither.
 QString FindLibrary(const QString& fileName);
 
 // The whole file, read once so that the bytes checked are the bytes used

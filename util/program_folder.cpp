@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <optional>
 
 namespace mt {
 namespace {
@@ -11,14 +12,23 @@ QString WithSlash(QString path) {
   return path;
 }
 
+std::optional<QString>& Chosen() {
+  static std::optional<QString> folder;
+  return folder;
+}
+
 }  // namespace
 
-QString ProgramFolder() { return WithSlash(QCoreApplication::applicationDirPath()); }
+QString ExecutableFolder() { return WithSlash(QCoreApplication::applicationDirPath()); }
 
 QString ParentFolder() {
   QDir dir(QCoreApplication::applicationDirPath());
   dir.cdUp();
   return WithSlash(dir.absolutePath());
 }
+
+QString ProgramFolder() { return Chosen() ? *Chosen() : ExecutableFolder(); }
+
+void UseProgramFolder(const QString& folder) { Chosen() = WithSlash(folder); }
 
 }  // namespace mt

@@ -4,11 +4,15 @@
 
 namespace mt {
 
-// The folder of the executable, with a trailing '/'. The program's files
-// (options, player lists, history, resource libraries) live here.
-QString ProgramFolder();
-// The folder above it, with a trailing '/', where the club's files and the
-// shared resource libraries may live.
+// The folder of the executable, with a trailing '/'.
+QString ExecutableFolder();
+// The folder above it, with a trailing '/'.
 QString ParentFolder();
+
+// Where the player's files live (options, player lists, history), with a
+// trailing '/': the executable's folder until the program chooses its places
+// at start (app/startup_records.h), the user's data folder when installed.
+QString ProgramFolder();
+void UseProgramFolder(const QString& folder);
 
 }  // namespace mt

@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/startup_records.h"
 #include "lang/apply_language.h"
+#include "presentation/resource_library.h"
 #include "records/player_list.h"
 #include "settings/options_file.h"
 #include "util/durable_file.h"
+#include "util/program_folder.h"
+#include "util/program_places.h"
 
 namespace mt {
 namespace {
@@ -130,6 +135,22 @@ TEST_F(StartupTest, TheOptionsWrittenAtTheEndAreComplete) {
   WriteOptionsAtEnd(Folder(), records.options);
   const std::string written = Bytes(kOptionsFileName);
   EXPECT_TRUE(ReadOptions(written, "Mr.X").verdict.Clean());
+}
+
+// The tests run beside the delivered lists, as the program runs from its
+// build folder: everything stays there, whatever the environment says.
+TEST_F(StartupTest, BesideTheDeliveredListsTheProgramKeepsItsFolder) {
+  const QString executable = QCoreApplication::applicationDirPath() + "/";
+  QDir parent(executable);
+  parent.cdUp();
+  qputenv("XDG_DATA_HOME", Folder().toUtf8());
+  EXPECT_TRUE(SettleProgramPlaces());
+  qunsetenv("XDG_DATA_HOME");
+  EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(" | ").toStdString();
+  EXPECT_EQ(ProgramFolder(), executable);
+  EXPECT_EQ(CurrentLibraryFolders().delivered, executable);
+  EXPECT_EQ(CurrentLibraryFolders().downloaded, parent.absolutePath() + "/");
+  EXPECT_FALSE(QFileInfo::exists(Folder() + kUserFolderName));
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
 #include <QCoreApplication>
+#include <QMovie>
+#include <utility>
 
 #include "presentation/card_pictures.h"
 #include "presentation/card_tables.h"
@@ -42,6 +46,70 @@ TEST_F(Artwork, TheProgramsOwnSoundsAndPictures) {
     EXPECT_FALSE(own.Image("bmp", bitmap).isNull()) << bitmap;
   EXPECT_EQ(own.Image("jpeg", "FonG").size(), QSize(760, 500));
   EXPECT_EQ(own.Image("jpeg", "FonGB").size(), QSize(1520, 1000));
+}
+
+// A GIF the menu plays: readable, animated and of the size it is laid out for.
+void ExpectAnimation(const ResourceLibrary& library, const char* name, QSize size) {
+  QByteArray bytes = library.Data("gif", name);
+  QBuffer buffer(&bytes);
+  QMovie movie(&buffer, "gif");
+  ASSERT_TRUE(movie.isValid()) << name;
+  EXPECT_GT(movie.frameCount(), 1) << name;
+  ASSERT_TRUE(movie.jumpToFrame(0)) << name;
+  EXPECT_EQ(movie.currentImage().size(), size) << name;
+  EXPECT_EQ(movie.loopCount(), -1) << name << " plays for ever";
+}
+
+TEST_F(Artwork, TheMenusAndTheStartScreensPictures) {
+  ResourceLibrary own{QString()};
+  const std::pair<const char*, QSize> exact[] = {
+      {"GTitle", {300, 90}},     {"Logo", {60, 60}},        {"GCandleL", {100, 200}}, {"GCandleR", {100, 200}},
+      {"GClockBG", {115, 64}},   {"GPolkaNw", {220, 54}},   {"GNews072", {72, 56}},   {"GChat072", {72, 72}},
+      {"GRadioA", {146, 70}},    {"GRadioB", {146, 70}},    {"GRadioR", {146, 70}},   {"GRadioG", {146, 70}},
+      {"GBClockP", {4, 16}},     {"LampR24", {24, 24}},     {"LampY24", {24, 24}},    {"LampG24", {24, 24}},
+  };
+  for (const auto& [name, size] : exact) EXPECT_EQ(own.Image("png", name).size(), size) << name;
+  for (int k = 0; k < 4; ++k) {
+    const QImage runner = own.Image("png", QStringLiteral("GRunner%1").arg(k));
+    EXPECT_EQ(runner.size(), QSize(60, 70)) << k;
+    EXPECT_EQ(QColor(runner.pixel(0, 0)), QColor(192, 192, 192)) << k << " stands on silver";
+  }
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(own.Image("png", QStringLiteral("GFlame%1").arg(k)).size(), QSize(20, 30)) << k;
+  for (int k = 0; k < 10; ++k)
+    EXPECT_EQ(own.Image("png", QStringLiteral("GBClock%1").arg(k)).size(), QSize(18, 34)) << k;
+  for (const char* icon : {"AdvGiftR", "AdvGiftG", "Android", "GooglePlay", "Earth48", "Stats", "Account48", "GHelp48",
+                           "GTour48"}) {
+    const QImage picture = own.Image("png", icon);
+    EXPECT_EQ(picture.size(), QSize(48, 48)) << icon;
+    EXPECT_TRUE(picture.hasAlphaChannel()) << icon;
+  }
+  const QImage account = own.Image("png", "Account48");
+  for (int y = 0; y < 24; ++y)
+    for (int x = 24; x < 48; ++x) ASSERT_EQ(qAlpha(account.pixel(x, y)), 0) << "the lamp's corner " << x << "," << y;
+  for (const char* medal : {"GMEDAL01", "GMEDAL02", "GMEDAL03"}) {
+    const QImage picture = own.Image("bmp", medal);
+    EXPECT_EQ(picture.size(), QSize(24, 24)) << medal;
+    EXPECT_EQ(QColor(picture.pixel(0, picture.height() - 1)), QColor(192, 192, 192)) << medal;
+  }
+  for (const char* suffix : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"}) {
+    EXPECT_EQ(own.Image("png", QString("Cap") + suffix).size(), QSize(400, 70)) << suffix;
+    EXPECT_EQ(own.Image("png", QString("Elite") + suffix).size(), QSize(350, 40)) << suffix;
+    EXPECT_EQ(own.Image("png", QString("Net__") + suffix).size(), QSize(350, 40)) << suffix;
+  }
+  ExpectAnimation(own, "GSirenaB", QSize(30, 33));
+  ExpectAnimation(own, "GSirenaR", QSize(30, 33));
+  ExpectAnimation(own, "GifMenu1", QSize(160, 200));
+  ExpectAnimation(own, "GifMenu2", QSize(160, 200));
+  QByteArray bytes;
+  EXPECT_TRUE(LoadLibraryGif("GifMenu1", QString(), bytes));
+}
+
+// The desktop icon beside the libraries, not packed into any of them.
+TEST_F(Artwork, TheDesktopIcon) {
+  for (const int size : {48, 128, 256}) {
+    const QImage icon(QStringLiteral(MERVOLINA_ART_FOLDER "/icons/mervolina-terna-%1.png").arg(size));
+    EXPECT_EQ(icon.size(), QSize(size, size)) << size;
+  }
 }
 
 TEST_F(Artwork, EveryBackAndBackground) {

@@ -12,5 +12,7 @@ void WriteTableArt(const ArtOutput& out);     // the program's own table, button
 void WriteSkin(const ArtOutput& out);         // the window skin library
 void WriteSounds(const ArtOutput& out);       // sound effects
 void WriteVoices(const ArtOutput& out);       // spoken card names
+void WriteMenuArt(const ArtOutput& out);      // the main menu's and the start screen's pictures and animations
+void WriteProgramIcon(const ArtOutput& out);  // the desktop icon in three sizes
 
 }  // namespace art

@@ -54,6 +54,10 @@ void ArtOutput::Wav(const QString& library, const QString& name, const QByteArra
   Save(library, name + ".wav", wavFile);
 }
 
+void ArtOutput::Gif(const QString& library, const QString& name, const QByteArray& gifFile) const {
+  Save(library, name + ".gif", gifFile);
+}
+
 QByteArray MakeWav(const std::vector<std::int16_t>& samples, int sampleRate) {
   QByteArray wav;
   auto le = [&](std::uint32_t v, int width) {

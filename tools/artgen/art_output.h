@@ -19,6 +19,8 @@ inline const QString kCardsC = QStringLiteral("ZorCards06C");
 inline const QString kBackgrounds = QStringLiteral("ZorBackG03");
 inline const QString kSkin = QStringLiteral("ZorCGraph1");
 inline const QString kVoices = QStringLiteral("ZorCVoice3");
+// Not a library: the desktop icons, plain files for the installer.
+inline const QString kIconFolder = QStringLiteral("icons");
 
 class ArtOutput {
  public:
@@ -31,6 +33,7 @@ class ArtOutput {
   void Jpeg(const QString& library, const QString& name, const QImage& image, int quality = 88) const;
   void Bmp(const QString& library, const QString& name, const QImage& image) const;
   void Wav(const QString& library, const QString& name, const QByteArray& wavFile) const;
+  void Gif(const QString& library, const QString& name, const QByteArray& gifFile) const;
 
  private:
   void Save(const QString& library, const QString& file, const QByteArray& bytes) const;

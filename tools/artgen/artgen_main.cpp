@@ -1,7 +1,8 @@
 // mervolina-artgen: makes every picture and sound of the program at build
 // time and lists each library's files in a resource collection file
 // (OUT/<library>.qrc) for rcc to pack.
-//   mervolina-artgen OUT MESSAGES.tsv
+// The desktop icons go to OUT/icons as plain files.
+//   mervolina-artgen OUT MESSAGES.tsv WORDS.tsv
 
 #include <QDir>
 #include <QFile>
@@ -37,14 +38,15 @@ bool WriteCollection(const QString& root, const QString& library) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: mervolina-artgen OUT MESSAGES.tsv\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: mervolina-artgen OUT MESSAGES.tsv WORDS.tsv\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QString root = QString::fromLocal8Bit(argv[1]);
   art::LoadMessageTexts(QString::fromLocal8Bit(argv[2]));
+  art::LoadMessageTexts(QString::fromLocal8Bit(argv[3]));
   const art::ArtOutput out(root);
   art::WriteDeckFaces(out);
   art::WriteBacks(out);
@@ -53,6 +55,9 @@ int main(int argc, char** argv) {
   art::WriteSkin(out);
   art::WriteSounds(out);
   art::WriteVoices(out);
+  art::WriteMenuArt(out);
+  art::WriteProgramIcon(out);
+  // The libraries only; the icon folder holds plain files and is not packed.
   for (const QString& library : {art::kBuiltin, art::kCardsA, art::kCardsB, art::kCardsC, art::kBackgrounds,
                                  art::kSkin, art::kVoices}) {
     out.Folder(library);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "art_modules.h"
+#include "suit_shapes.h"
 
 namespace art {
 namespace {
@@ -145,48 +146,6 @@ QPainterPath Rosette(QPointF c, double radius, int petals) {
     path = path.united(QTransform().translate(c.x(), c.y()).rotate(a * 180 / kPi).map(petal));
   }
   return path;
-}
-
-// The four suit signs, each in a box from -1 to 1.
-QPainterPath HeartSign() {
-  QPainterPath p(QPointF(0, 1));
-  p.cubicTo(-0.4, 0.55, -1, 0.15, -1, -0.35);
-  p.cubicTo(-1, -0.95, -0.2, -1.05, 0, -0.5);
-  p.cubicTo(0.2, -1.05, 1, -0.95, 1, -0.35);
-  p.cubicTo(1, 0.15, 0.4, 0.55, 0, 1);
-  return p;
-}
-
-QPainterPath DiamondSign() {
-  QPainterPath p(QPointF(0, -1));
-  p.quadTo(0.35, -0.35, 0.8, 0);
-  p.quadTo(0.35, 0.35, 0, 1);
-  p.quadTo(-0.35, 0.35, -0.8, 0);
-  p.quadTo(-0.35, -0.35, 0, -1);
-  return p;
-}
-
-QPainterPath ClubSign() {
-  QPainterPath p;
-  p.addEllipse(QPointF(0, -0.5), 0.42, 0.42);
-  p.addEllipse(QPointF(-0.48, 0.15), 0.42, 0.42);
-  p.addEllipse(QPointF(0.48, 0.15), 0.42, 0.42);
-  QPainterPath stem(QPointF(-0.1, 0));
-  stem.lineTo(0.1, 0);
-  stem.quadTo(0.15, 0.7, 0.4, 1);
-  stem.lineTo(-0.4, 1);
-  stem.quadTo(-0.15, 0.7, -0.1, 0);
-  return p.united(stem);
-}
-
-QPainterPath SpadeSign() {
-  const QPainterPath leaf = QTransform::fromScale(1, -1).map(HeartSign()).translated(0, -0.15);
-  QPainterPath stem(QPointF(-0.1, 0.3));
-  stem.lineTo(0.1, 0.3);
-  stem.quadTo(0.15, 0.75, 0.4, 1);
-  stem.lineTo(-0.4, 1);
-  stem.quadTo(-0.15, 0.75, -0.1, 0.3);
-  return QTransform::fromScale(1, 0.92).map(leaf.united(stem));
 }
 
 // ---------------------------------------------------------------- the kinds
@@ -403,7 +362,8 @@ Design Casino() {
   emblems.setRenderHint(QPainter::Antialiasing);
   gilt.setRenderHint(QPainter::Antialiasing);
   // suit signs printed faintly all over the cloth
-  const std::array<QPainterPath, 4> signs = {HeartSign(), DiamondSign(), ClubSign(), SpadeSign()};
+  const std::array<QPainterPath, 4> signs = {SuitPath(Suit::Heart), SuitPath(Suit::Diamond), SuitPath(Suit::Club),
+                                            SuitPath(Suit::Spade)};
   for (int y = 0; y <= kHeight / 90; ++y)
     for (int x = 0; x <= kWidth / 90; ++x) {
       const QPointF at(x * 90 + (y % 2) * 45 + 20, y * 90 + 40);

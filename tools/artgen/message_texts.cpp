@@ -27,7 +27,9 @@ void LoadMessageTexts(const QString& path) {
   file.readLine();  // the column header
   while (!file.atEnd()) {
     const QStringList cells = QString::fromUtf8(file.readLine()).chopped(1).split('\t');
-    if (cells.size() == 11) Table().insert(cells[0], cells.mid(1));
+    if (cells.size() != 11) continue;
+    if (Table().contains(cells[0])) Fail("the text " + cells[0] + " is named twice");
+    Table().insert(cells[0], cells.mid(1));
   }
 }
 
