@@ -58,6 +58,17 @@ QImage TitlePlate() {
        {QPointF(16, 16), QPointF(kPlateSize.width() - 16, 16), QPointF(16, kPlateSize.height() - 16),
         QPointF(kPlateSize.width() - 16, kPlateSize.height() - 16)})
     DrawDiamond(p, corner, 3.5, QColor(244, 204, 96), QColor(90, 52, 10));
+  // The four suits across the plate, each on a small card, so that the plate
+  // reads as the card table's crest rather than an empty frame.
+  const Suit suits[] = {Suit::Heart, Suit::Spade, Suit::Diamond, Suit::Club};
+  for (int k = 0; k < 4; ++k) {
+    const double x = 60 + 60 * k;
+    p.save();
+    p.translate(x, 45);
+    p.rotate((k - 1.5) * 6);
+    DrawLittleCard(p, QRectF(-15, -24, 30, 48), "A", suits[k]);
+    p.restore();
+  }
   return image;
 }
 
