@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
   const std::unique_ptr<mt::TForm1> window = mt::OpenMainWindow(records);
   if (!window) return 1;
   const int status = app.exec();
-  mt::WriteOptionsAtEnd(mt::ProgramFolder(), records.options);
+  mt::SaveOptions(mt::ProgramFolder(), records.options);
   return status;
 }

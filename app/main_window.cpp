@@ -434,6 +434,8 @@ void TForm1::OpenOptions() {
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1920, 1080);
   TFormOptions window(*options_, optionsState_, actions, screen, this);
   window.exec();
+  // Kept at once, so that a crash later in the run loses none of it.
+  SaveOptions(ProgramFolder(), *options_, this);
   UseOptions(*options_);
   LayoutMenu();
 }

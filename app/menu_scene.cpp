@@ -18,6 +18,7 @@
 #include "presentation/table_layout.h"
 #include "presentation/table_painter.h"
 #include "records/club_list.h"
+#include "records/standing.h"
 #include "util/cp1251.h"
 
 namespace mt {
@@ -264,9 +265,7 @@ void MenuScene::FillClubList(const Options& options, const MenuFacts& facts) {
   if (facts.players) rows = ClubRows(*facts.players, mode, width);
   for (std::size_t k = 0; k < members_.size(); ++k) {
     members_[k]->setText(QString::fromStdString(Cp1251ToUtf8(rows[k])));
-    // A member line with '#' in column 33 holds nobody.
-    const std::string& line = facts.players ? facts.players->members[k] : std::string();
-    memberTaken_[k] = line.size() > 32 && line[32] != '#';
+    memberTaken_[k] = facts.players && !IsEmptyMemberLine(facts.players->members[k]);
   }
 }
 

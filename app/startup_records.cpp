@@ -86,7 +86,7 @@ bool ReadRecordsAtStart(const QString& folder, StartupRecords& records, QWidget*
   return true;
 }
 
-void WriteOptionsAtEnd(const QString& folder, const Options& options, QWidget* parent) {
+void SaveOptions(const QString& folder, const Options& options, QWidget* parent) {
   if (!WriteOptions(PathIn(folder, kOptionsFileName), options, DefaultName()))
     ShowError(parent, QText(msg::CantSaveOptions));
 }

@@ -35,8 +35,8 @@ bool SettleProgramPlaces(QWidget* parent = nullptr);
 // or Russian when the local list asks for it. False when the program must end.
 bool ReadRecordsAtStart(const QString& folder, StartupRecords& records, QWidget* parent = nullptr);
 
-// Writes the options file at the end of a run; "Can`t save options!" when it
-// fails.
-void WriteOptionsAtEnd(const QString& folder, const Options& options, QWidget* parent = nullptr);
+// Writes the options file, when the options window closes and at the end of
+// a run; "Can`t save options!" when it fails.
+void SaveOptions(const QString& folder, const Options& options, QWidget* parent = nullptr);
 
 }  // namespace mt

@@ -11,21 +11,41 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/startup_records.h"
 #include "app/picture_control.h"
 #include "lang/apply_language.h"
 #include "presentation/cards_button.h"
 #include "presentation/resource_library.h"
+#include "records/player_list.h"
+#include "records/standing.h"
+#include "settings/options_file.h"
 #include "tests/support/installed_clock.h"
+#include "util/durable_file.h"
+#include "util/program_folder.h"
 
 namespace mt {
 namespace {
 
 using test::InstalledClock;
+
+// The player's files in a folder of the test's own, from the delivered lists.
+struct OwnProgramFolder {
+  OwnProgramFolder() {
+    for (const char* name : {kLocalPlayerListName, kNetworkPlayerListName})
+      QFile::copy(ExecutableFolder() + name, folder.path() + "/" + name);
+    UseProgramFolder(folder.path() + "/");
+  }
+  ~OwnProgramFolder() { UseProgramFolder(ExecutableFolder()); }
+  std::string Path(const char* name) const { return (folder.path() + "/" + name).toStdString(); }
+  QTemporaryDir folder;
+};
 
 class MenuWindowTest : public ::testing::Test {
  protected:
@@ -52,6 +72,7 @@ class MenuWindowTest : public ::testing::Test {
     return name;
   }
 
+  OwnProgramFolder files;
   InstalledClock time;
   Options options;
   TForm1 window;
@@ -125,6 +146,24 @@ TEST_F(MenuWindowTest, AWindowSizeFromTheOptionsAppliesAtOnce) {
   EXPECT_EQ(*seen, screen) << "while the options window is still open";
   EXPECT_EQ(options.general.windowSize, WindowSize::FullScreen);
   EXPECT_EQ(window.Menu().MemberButton(1)->geometry(), window.Menu().Places().members[0]);
+  const std::optional<std::string> saved = ReadWholeFile(files.Path("Mervolina3.ini"), 1 << 16);
+  ASSERT_TRUE(saved) << "the options are written when their window closes";
+  EXPECT_EQ(ReadOptions(*saved, "Mr.X").options.general.windowSize, WindowSize::FullScreen);
+}
+
+// A member of the club list starts a game under his name; the free rows
+// below him do nothing.
+TEST_F(MenuWindowTest, AMemberOfTheClubStartsAGame) {
+  const std::string list = files.Path(kLocalPlayerListName);
+  ASSERT_TRUE(StorePlayerInFile(list, 0, ComposeMemberLine("Anna", 1.5, 12, 40, "234234234234234"), false, false)
+                  .ok);
+  EndIntro();
+  EXPECT_TRUE(window.Menu().MemberButton(1)->text().startsWith("Anna"));
+  QTest::mouseClick(window.Menu().MemberButton(2), Qt::LeftButton);
+  EXPECT_EQ(window.Showing(), Scene::Menu);
+  QTest::mouseClick(window.Menu().MemberButton(1), Qt::LeftButton);
+  EXPECT_EQ(window.Showing(), Scene::Table);
+  EXPECT_EQ(window.Game().SeatNames[kPlayerSeat], "Anna");
 }
 
 TEST_F(MenuWindowTest, ModeSwitchesTheClubListAndItsHeader) {

@@ -132,7 +132,7 @@ TEST_F(StartupTest, TheOptionsWrittenAtTheEndAreComplete) {
   Put(kOptionsFileName, "<# General>\r\n1#########\r\n");
   ASSERT_TRUE(Start());
   EXPECT_EQ(CurrentLanguage(), ENG) << "nothing of a short file is applied";
-  WriteOptionsAtEnd(Folder(), records.options);
+  SaveOptions(Folder(), records.options);
   const std::string written = Bytes(kOptionsFileName);
   EXPECT_TRUE(ReadOptions(written, "Mr.X").verdict.Clean());
 }
