@@ -379,8 +379,9 @@ MenuActions TForm1::MenuActionsOf() {
   a.chat = later(QText(msg::ChatIsTemporarilyUnavailable).section(' ', 0, 0));
   a.radio = later(QText(msg::ZorInternetRadio));
   a.caption = [this] {
-    options_->general.captionStyle = options_->general.captionStyle >= 7 ? 1 : options_->general.captionStyle + 1;
-    LayoutMenu();
+    int& style = options_->general.captionStyle;
+    style = style >= kCaptionStyleRange.high ? kCaptionStyleRange.low : style + 1;
+    menu_.SetCaptionStyle(style);
   };
   return a;
 }

@@ -81,6 +81,12 @@ class MenuScene {
   bool Showing() const { return showing_; }
   // `PaintCaption` and `PaintSubtitle`: after a language switch or a style step.
   void PaintTitles();
+  // The title's colour scheme, 1-7 (1 its own red).
+  void SetCaptionStyle(int style) {
+    captionStyle_ = style;
+    PaintTitles();
+  }
+  PictureControl* Caption() const { return caption_; }
 
   const MenuLayout& Places() const { return layout_; }
   TZorCardsButton* MemberButton(int row) const { return members_[static_cast<std::size_t>(row - 1)]; }

@@ -166,6 +166,18 @@ TEST_F(MenuWindowTest, AMemberOfTheClubStartsAGame) {
   EXPECT_EQ(window.Game().SeatNames[kPlayerSeat], "Anna");
 }
 
+// A click on the title steps its colour scheme, 7 back to 1.
+TEST_F(MenuWindowTest, TheTitleStepsItsStyle) {
+  options.general.captionStyle = 6;
+  EndIntro();
+  const QImage red = window.Menu().Caption()->Picture();
+  QTest::mouseClick(window.Menu().Caption(), Qt::LeftButton);
+  EXPECT_EQ(options.general.captionStyle, 7);
+  EXPECT_NE(window.Menu().Caption()->Picture(), red);
+  QTest::mouseClick(window.Menu().Caption(), Qt::LeftButton);
+  EXPECT_EQ(options.general.captionStyle, 1);
+}
+
 TEST_F(MenuWindowTest, ModeSwitchesTheClubListAndItsHeader) {
   EndIntro();
   QTest::mouseClick(window.Menu().ModeButton(), Qt::LeftButton);
