@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "records/check_sums.h"
+#include "util/blanks.h"
 #include "util/durable_file.h"
 
 namespace mt {
@@ -300,6 +301,49 @@ FileStoreResult StorePlayerInFile(const std::string& path, int slot, std::string
   stored.result = *StorePlayer(*list, line, cycleComplete);
   stored.ok = writeProtected || WriteList(path, *list, &stored.error);
   return stored;
+}
+
+int MemberSlotOf(const PlayerList& list, std::string_view name) {
+  const std::string_view wanted = WithoutTrailingBlanks(name);
+  for (int slot = 1; slot <= kMemberLines; ++slot) {
+    const std::string& line = list.members[static_cast<std::size_t>(slot - 1)];
+    if (!IsEmptyMemberLine(line) && WithoutTrailingBlanks(std::string_view(line).substr(0, 20)) == wanted)
+      return slot;
+  }
+  return 0;
+}
+
+RenameResult RenamePlayerInFile(const std::string& path, int slot, std::string_view newName,
+                                std::string_view newPasswordCode, bool writeProtected) {
+  RenameResult renamed;
+  if (slot < 1 || slot > kMemberLines) {
+    renamed.error = "no member " + std::to_string(slot);
+    return renamed;
+  }
+  std::optional<PlayerList> list = ReadList(path, &renamed.error);
+  if (!list) return renamed;
+  const std::string old = list->members[static_cast<std::size_t>(slot - 1)];
+  if (IsEmptyMemberLine(old)) {
+    renamed.error = "member " + std::to_string(slot) + " is a free line";
+    return renamed;
+  }
+  const int holder = MemberSlotOf(*list, newName);
+  if (holder != 0 && holder != slot) {
+    renamed.error = "another member is called so";
+    return renamed;
+  }
+  const LoadedPlayer player = PlayerFromMemberLine(old);
+  const std::string line =
+      ComposeMemberLine(newName, player.ratingBase, player.dealNumber, player.scoreBase, newPasswordCode);
+  if (const std::optional<FieldFault> fault = CheckMemberLine(line)) {
+    renamed.error = "the new line, column " + std::to_string(fault->column) + ": " + fault->what;
+    return renamed;
+  }
+  RemovePlayer(*list, slot);
+  StorePlayer(*list, line, false);
+  if (!writeProtected && !WriteList(path, *list, &renamed.error)) return renamed;
+  renamed.slot = MemberSlotOf(*list, newName);
+  return renamed;
 }
 
 bool SealPlayerListFile(const std::string& path, std::string* error) {

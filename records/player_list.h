@@ -146,6 +146,22 @@ struct FileStoreResult {
 FileStoreResult StorePlayerInFile(const std::string& path, int slot, std::string_view line, bool cycleComplete,
                                   bool writeProtected);
 
+// The slot (1-5) of the member with this name (blanks at the end do not
+// count), 0 when none.
+int MemberSlotOf(const PlayerList& list, std::string_view name);
+
+// The name change: member `slot` (1-5) takes a new name (columns 1-20) and
+// password code (columns 45-59), deals and score as the file has them, and
+// is stored again without completing a cycle, in one read and one write, so
+// that a failure loses nothing. A name another member already has is
+// refused. The member's slot afterwards, or 0 with `error` saying why.
+struct RenameResult {
+  int slot = 0;
+  std::string error;
+};
+RenameResult RenamePlayerInFile(const std::string& path, int slot, std::string_view newName,
+                                std::string_view newPasswordCode, bool writeProtected);
+
 // Seals a file after a deliberate edit (`SealPlayerListBytes`).
 bool SealPlayerListFile(const std::string& path, std::string* error = nullptr);
 

@@ -536,6 +536,45 @@ TEST_F(PlayerListFiles, AbandoningAGame) {
   }
 }
 
+// The name change keeps the member's deals, score and rating and stores him
+// again where his rating puts him; a name another member has is refused,
+// and so is anything that could not be written, with the file as it was.
+TEST_F(PlayerListFiles, RenamingAMember) {
+  const std::string newCode = PasswordCode("zz");
+  Write(Bytes(Sample(kFour)));
+  const RenameResult renamed = RenamePlayerInFile(path, 2, "Bogdan", newCode, false);
+  ASSERT_EQ(renamed.slot, 2) << renamed.error;
+  EXPECT_EQ(Read(), Bytes(Sample({kFour[0], ComposeMemberLine("Bogdan", 1.25, 64, -12, newCode), kFour[2], kFour[3]})));
+
+  const std::string before = Read();
+  const struct {
+    const char* name;
+    int slot;
+    std::string newName;
+  } refused[] = {
+      {"another member's name", 3, "Anna"},
+      {"another member's name with blanks after it", 3, "Anna   "},
+      {"a free line", 5, "Dora"},
+      {"no member at all", 6, "Dora"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    const RenameResult result = RenamePlayerInFile(path, c.slot, c.newName, newCode, false);
+    EXPECT_EQ(result.slot, 0);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(Read(), before);
+  }
+  EXPECT_EQ(RenamePlayerInFile(path, 3, "Vera", PasswordCode("new"), false).slot, 3) << "a new password alone";
+  {
+    FileSizeLimit limit(100);
+    const std::string kept = Read();
+    const RenameResult failed = RenamePlayerInFile(path, 1, "Anja", newCode, false);
+    EXPECT_EQ(failed.slot, 0);
+    EXPECT_FALSE(failed.error.empty());
+    EXPECT_EQ(Read(), kept) << "a failed write loses nothing";
+  }
+}
+
 TEST_F(PlayerListFiles, IncorrectFilesAreRefusedAndKept) {
   std::string bad = Bytes(Sample(kFour));
   bad[70] = '9';
