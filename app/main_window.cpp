@@ -129,7 +129,7 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   auto* button8 = tableButton("Button8");
   connect(button8, &QPushButton::clicked, this, [this] {
     Ripple(button8_, button8_->rect().center(), saluteButtons_);
-    if (PressScore(match_) == ScoreResult::ExitToMenu) ReturnToMenu();
+    if (PressScore(match_) == ScoreResult::ExitToMenu) FinishGame();
   });
   button7_ = button7;
   button8_ = button8;
@@ -140,8 +140,12 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   connect(quit, &QAction::triggered, this, [this] {
     PlaySound("WOpenFo", false);
     if (!ConfirmLeaving(QText(msg::YouWantToLeaveInThe) + "\n" + QText(msg::AllDatasForWantOfIt))) return;
+    LeaveGame();
     ReturnToMenu();
   });
+  QAction* changeName = popup_->addAction(QText(msg::ToChangeAName));
+  changeName->setObjectName("ChangeName");
+  connect(changeName, &QAction::triggered, this, [this] { ChangeName(); });
 
   QAction* count = popup_->addAction(QText(msg::GeneralScore));
   count->setObjectName("GenCount");
@@ -186,9 +190,8 @@ CountGame TForm1::KindForCount() const {
 void TForm1::ShowCount() {
   if (!match_.deal.GameRunning || !options_) return;
   const DealState& deal = match_.deal;
-  // Until the records load a member's rating at a game's start, the player
-  // starts from a rating of 0, as a new player does.
-  const GameStanding standing{deal.DealNumber, match_.player.dealsPlayed, deal.Balance, deal.ScoreBase, 0.0};
+  const GameStanding standing{deal.DealNumber, match_.player.dealsPlayed, deal.Balance, deal.ScoreBase,
+                              records_.Player().ratingBase};
   TFormCount window(match_.player.name, CountOf(KindForCount(), standing), options_->design, this);
   window.exec();
 }
@@ -241,12 +244,23 @@ void TForm1::PlaceControls() {
 }
 
 void TForm1::StartGame(const QString& playerName) {
+  LoadedPlayer player = NewPlayer();
+  player.name = Utf8ToCp1251(playerName.toStdString()).value_or("Mr.X");
+  player.name.resize(20, ' ');
+  player.passwordCode = PasswordCode("");
+  StartGame(kNewPlayerSlot, player);
+}
+
+void TForm1::StartGame(int slot, const LoadedPlayer& player) {
+  records_.Begin(slot, player, options_->general.netGame);
   menu_.Hide();
   scene_kind_ = Scene::Table;
   timer1_.Stop();
   for (QAction* action : popup_->actions()) action->setEnabled(true);
   ShowTable(true);
-  match_.player = PlayerStanding{Utf8ToCp1251(playerName.toStdString()).value_or("Mr.X"), 0, 0};
+  // The name change belongs to games against the computer.
+  popup_->findChild<QAction*>("ChangeName")->setEnabled(match_.kind.IsLocal());
+  match_.player = records_.Standing();
   StartDeal(match_, false);
 }
 
@@ -306,6 +320,43 @@ void TForm1::LayoutMenu() {
   timer1_.Start(kSceneTickMs);
 }
 
+void TForm1::FinishGame() {
+  timer1_.Stop();
+  const FinishOutcome outcome = records_.Finish(match_, std::time(nullptr));
+  if (!outcome.historySaved) ShowMessage(QStringLiteral("Cann`t save history!"));
+  if (!outcome.end.sound.empty()) PlaySound(outcome.end.sound, false);
+  if (!outcome.listSaved) ShowMessage(QText(msg::ErrorOfDiskWriting));
+  ReturnToMenu();
+}
+
+void TForm1::LeaveGame() {
+  timer1_.Stop();
+  std::string error;
+  if (!records_.Leave(&error)) ShowMessage(QText(msg::ErrorOfDiskWriting));
+  match_.deal.GameRunning = false;
+}
+
+void TForm1::ShowMessage(const QString& text) { QMessageBox::information(this, QText(ProductTitle()), text); }
+
+void TForm1::ChangeName() {
+  if (!match_.deal.GameRunning || !match_.kind.IsLocal()) return;
+  PlaySound("WOpenFo", false);
+  bool accepted = false;
+  const QString name = QInputDialog::getText(this, QText(msg::ToChangeAName), QText(msg::ToChangeAName),
+                                             QLineEdit::Normal, {}, &accepted)
+                           .trimmed();
+  const std::optional<std::string> bytes = Utf8ToCp1251(name.toStdString());
+  if (!accepted || name.isEmpty() || !bytes) return;
+  const RenameResult renamed = records_.Rename(*bytes, records_.Player().passwordCode);
+  if (renamed.slot == 0) {
+    ShowMessage(QText(msg::ErrorOfDiskWriting));
+    return;
+  }
+  ShowMessage(QText(msg::YourNameAndOrThePassword) + name);
+  match_.SeatNames[kPlayerSeat] = *bytes;
+  PaintPlate(kPlayerSeat, name, PlateColour::Yellow);
+}
+
 void TForm1::ReturnToMenu() {
   timer1_.Stop();
   CloseBalloonHint();
@@ -347,10 +398,8 @@ MenuActions TForm1::MenuActionsOf() {
   a.member = [this](int row) {
     const MenuFacts facts = CurrentMenuFacts();
     if (!facts.players) return;
-    std::string name = PlayerFromMemberLine(facts.players->members[static_cast<std::size_t>(row - 1)]).name;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
     PlaySound("WOpenFo", false);
-    StartGame(QString::fromStdString(Cp1251ToUtf8(name)));
+    StartGame(row, PlayerFromMemberLine(facts.players->members[static_cast<std::size_t>(row - 1)]));
   };
   a.newPlayer = [this] { AskNewPlayer(); };
   a.topTen = [this] {
@@ -704,6 +753,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
       event->ignore();
       return;
     }
+    LeaveGame();
   }
   timer1_.Stop();
   event->accept();

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+#include "app/game_records.h"
 #include "app/menu_scene.h"
 #include "app/picture_control.h"
 #include "app/start_screen.h"
@@ -18,6 +19,7 @@
 #include "records/club_list.h"
 #include "records/history_window.h"
 #include "settings/options_window.h"
+#include "util/program_folder.h"
 #include "presentation/flights.h"
 #include "presentation/table_painter.h"
 
@@ -42,14 +44,23 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   // (0: from the clock).
   explicit TForm1(int windowSize = 1, std::uint64_t seed = 0);
 
-  // Starts a new game for the player at the table.
+  // Starts a new game for a new player of this name.
   void StartGame(const QString& playerName);
+  // Starts a new game for member `slot` (1-5) or a new player (6).
+  void StartGame(int slot, const LoadedPlayer& player);
+  // The player lists may not be written (their start-up check said so).
+  void SetListsWriteProtected(bool on) { records_ = GameRecords(ProgramFolder(), on); }
+  const GameRecords& Records() const { return records_; }
 
   // The start screen until a key or a click, then the menu.
   void ShowStartScreen();
   void EndIntro();
   // `LayoutMenu`: the main menu for the window size and design in the options.
   void LayoutMenu();
+  // The normal end after a deal ("Exit to menu"): the result is stored.
+  void FinishGame();
+  // Abandoning a running game: the member leaves the club.
+  void LeaveGame();
   // Leaves the table for the menu.
   void ReturnToMenu();
   Scene Showing() const { return scene_kind_; }
@@ -120,6 +131,8 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void ClickMenuIcon(MenuIcon icon);
   void OpenOptions();
   void AskNewPlayer();
+  void ChangeName();
+  void ShowMessage(const QString& text);
   // "General score" of the pop-up menu, and the deal counter's balloon.
   CountGame KindForCount() const;
   void ShowCount();
@@ -173,6 +186,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   Scene scene_kind_ = Scene::Table;
   StartScreen intro_;
   MenuScene menu_;
+  GameRecords records_{ProgramFolder(), false};
   OptionsWindowState optionsState_;
   HistoryChoice historyChoice_;
 };

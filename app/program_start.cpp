@@ -13,6 +13,7 @@ std::unique_ptr<TForm1> OpenMainWindow(StartupRecords& records) {
   if (!ReadRecordsAtStart(ProgramFolder(), records)) return nullptr;
   auto window = std::make_unique<TForm1>(static_cast<int>(records.options.general.windowSize));
   window->UseOptions(records.options);
+  window->SetListsWriteProtected(records.writeProtected);
   window->ShowStartScreen();
   window->show();
   return window;

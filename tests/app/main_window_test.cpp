@@ -21,12 +21,17 @@
 #include "presentation/cards_button.h"
 #include "presentation/cursors.h"
 #include "presentation/resource_library.h"
+#include "records/history.h"
+#include "records/player_list.h"
 #include "records/standing.h"
+#include "util/durable_file.h"
+#include <filesystem>
 #include "util/balloon_hint.h"
 #include "tests/support/card_text.h"
 #include "tests/support/deal_fixture.h"
 #include "tools/match/match_play.h"
 #include "tests/support/installed_clock.h"
+#include "tests/support/own_program_folder.h"
 
 namespace mt {
 namespace {
@@ -87,6 +92,7 @@ class TableWindow {
   QRgb TablePixelAt(int slot) { return window.Table()->Picture().pixel(SlotCentre(slot)); }
   bool FlightShowing() const { return window.findChild<QWidget*>("FlightOverlay")->isVisible(); }
 
+  test::OwnProgramFolder files;
   InstalledClock time;
   TForm1 window;
 };
@@ -168,6 +174,30 @@ TEST_F(WindowTest, ExitToMenuAfterADealReturnsToTheMenu) {
   EXPECT_FALSE(window.findChild<QAction*>("Quit")->isEnabled()) << "nothing to quit in the menu";
 }
 
+// The normal end stores the player in the club and writes the game into the
+// history; within a cycle no top-ten place is taken.
+TEST_F(WindowTest, TheEndOfAGameIsStoredAndWrittenIntoTheHistory) {
+  Match& m = window.Game();
+  EndTheDealWithASweep();
+  const int balance = m.deal.Balance;
+  QTest::mouseClick(window.Button8(), Qt::LeftButton);
+  const std::optional<std::string> list = ReadWholeFile(files.Path(kLocalPlayerListName), kMostPlayerListBytes);
+  ASSERT_TRUE(list);
+  const ParsedPlayerList parsed = ParsePlayerList(*list);
+  ASSERT_FALSE(parsed.fault);
+  const LoadedPlayer stored = PlayerFromMemberLine(parsed.list.members[0]);
+  EXPECT_EQ(stored.name.substr(0, 4), "Mr.X");
+  EXPECT_EQ(stored.dealNumber, 1);
+  EXPECT_EQ(stored.scoreBase, balance);
+  const std::optional<std::vector<HistoryRow>> rows =
+      ReadHistoryRows(HistoryFilePath(HistoryPlaceIn(files.Path(""), kLocalPlayerListName), 1));
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), 1u);
+  EXPECT_EQ((*rows)[0].player, "Mr.X");
+  EXPECT_EQ((*rows)[0].games, "1");
+  EXPECT_EQ((*rows)[0].result, std::to_string(balance));
+}
+
 // Answers the next question; `question`, when given, receives its text.
 void AnswerTheQuestion(QMessageBox::StandardButton button, QString* question = nullptr) {
   QTimer::singleShot(0, [button, question] {
@@ -195,6 +225,23 @@ TEST_F(WindowTest, ExitToMenuFromThePopupAsksFirst) {
   quit->trigger();
   EXPECT_EQ(window.Showing(), Scene::Menu);
   EXPECT_FALSE(m.deal.GameRunning);
+  EXPECT_FALSE(std::filesystem::exists(files.Path("History"))) << "an abandoned game leaves no history";
+}
+
+// Abandoning costs a member his place in the club.
+TEST_F(WindowTest, AMemberWhoAbandonsLeavesTheClub) {
+  const std::string list = files.Path(kLocalPlayerListName);
+  ASSERT_TRUE(StorePlayerInFile(list, 0, ComposeMemberLine("Anna", 1, 5, 9, PasswordCode("x")), false, false).ok);
+  const std::string before = ReadWholeFile(list, kMostPlayerListBytes).value_or("");
+  const std::optional<LoadedPlayer> anna = LoadPlayer(list, 1, {});
+  ASSERT_TRUE(anna);
+  window.StartGame(1, *anna);
+  AnswerTheQuestion(QMessageBox::Yes);
+  window.findChild<QAction*>("Quit")->trigger();
+  const ParsedPlayerList after = ParsePlayerList(ReadWholeFile(list, kMostPlayerListBytes).value_or(""));
+  ASSERT_FALSE(after.fault);
+  EXPECT_TRUE(IsEmptyMemberLine(after.list.members[0]));
+  EXPECT_NE(ReadWholeFile(list, kMostPlayerListBytes).value_or(""), before);
 }
 
 TEST_F(WindowTest, ABlockedDealShowsNoMove) {

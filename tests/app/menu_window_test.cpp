@@ -27,6 +27,7 @@
 #include "records/standing.h"
 #include "settings/options_file.h"
 #include "tests/support/installed_clock.h"
+#include "tests/support/own_program_folder.h"
 #include "util/durable_file.h"
 #include "util/program_folder.h"
 
@@ -34,18 +35,7 @@ namespace mt {
 namespace {
 
 using test::InstalledClock;
-
-// The player's files in a folder of the test's own, from the delivered lists.
-struct OwnProgramFolder {
-  OwnProgramFolder() {
-    for (const char* name : {kLocalPlayerListName, kNetworkPlayerListName})
-      QFile::copy(ExecutableFolder() + name, folder.path() + "/" + name);
-    UseProgramFolder(folder.path() + "/");
-  }
-  ~OwnProgramFolder() { UseProgramFolder(ExecutableFolder()); }
-  std::string Path(const char* name) const { return (folder.path() + "/" + name).toStdString(); }
-  QTemporaryDir folder;
-};
+using test::OwnProgramFolder;
 
 class MenuWindowTest : public ::testing::Test {
  protected:

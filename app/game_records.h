@@ -1,0 +1,59 @@
+#pragma once
+// The records side of a game on this machine: who plays (a member of the
+// player list or a new player), his standing when the game began, and what
+// the end of the game or leaving it writes into the player list and the
+// history. The window shows the outcome; nothing here shows anything.
+
+#include <QString>
+#include <ctime>
+#include <string>
+
+#include "core/match.h"
+#include "records/game_end.h"
+#include "records/player_list.h"
+#include "records/standing.h"
+
+namespace mt {
+
+inline constexpr int kNewPlayerSlot = 6;
+
+// What writing a normal end did.
+struct FinishOutcome {
+  GameEnd end;
+  bool historySaved = true;
+  bool listSaved = true;  // false: "Error of disk writing!"; the result was not stored
+  StoreResult place;      // the top ten place a completed cycle reached
+};
+
+class GameRecords {
+ public:
+  // `folder`: where the player's files live, with a trailing '/'.
+  // `writeProtected`: the player lists may not be written.
+  GameRecords(QString folder, bool writeProtected)
+      : folder_(std::move(folder)), writeProtected_(writeProtected) {}
+
+  // A game begins for member `slot` (1-5) or a new player (6).
+  void Begin(int slot, const LoadedPlayer& player, bool netGame);
+  // The player's standing as the deal core starts a new game from it.
+  PlayerStanding Standing() const;
+  const LoadedPlayer& Player() const { return player_; }
+  int Slot() const { return slot_; }
+  std::string ListPath() const;
+
+  // The normal end: history entry, then the member's line stored (a
+  // completed cycle enters the top ten).
+  FinishOutcome Finish(const Match& match, std::time_t now);
+  // Abandoning: the member leaves the club; a new player changes nothing.
+  bool Leave(std::string* error = nullptr);
+  // The name change: a member is renamed in the file, a new player only here.
+  RenameResult Rename(std::string_view newName, std::string_view newPasswordCode);
+
+ private:
+  QString folder_;
+  bool writeProtected_;
+  bool netGame_ = false;
+  int slot_ = kNewPlayerSlot;
+  LoadedPlayer player_ = NewPlayer();
+};
+
+}  // namespace mt
