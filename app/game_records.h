@@ -12,10 +12,9 @@
 #include "records/game_end.h"
 #include "records/player_list.h"
 #include "records/standing.h"
+#include "records/welcome.h"
 
 namespace mt {
-
-inline constexpr int kNewPlayerSlot = 6;
 
 // What writing a normal end did.
 struct FinishOutcome {

@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QDate>
 #include <QDesktopServices>
-#include <QInputDialog>
 #include <QRandomGenerator>
 #include <QUrl>
 
@@ -27,6 +26,8 @@
 #include "app/startup_records.h"
 #include "records/count_window.h"
 #include "records/top_ten_window.h"
+#include "records/welcome_window.h"
+#include "util/blanks.h"
 #include "util/club_addresses.h"
 #include "util/durable_file.h"
 #include "util/program_folder.h"
@@ -341,19 +342,18 @@ void TForm1::ShowMessage(const QString& text) { QMessageBox::information(this, Q
 void TForm1::ChangeName() {
   if (!match_.deal.GameRunning || !match_.kind.IsLocal()) return;
   PlaySound("WOpenFo", false);
-  bool accepted = false;
-  const QString name = QInputDialog::getText(this, QText(msg::ToChangeAName), QText(msg::ToChangeAName),
-                                             QLineEdit::Normal, {}, &accepted)
-                           .trimmed();
-  const std::optional<std::string> bytes = Utf8ToCp1251(name.toStdString());
-  if (!accepted || name.isEmpty() || !bytes) return;
-  const RenameResult renamed = records_.Rename(*bytes, records_.Player().passwordCode);
+  const std::optional<WelcomeResult> accepted =
+      ShowWelcome({records_.Slot(), true}, records_.ListPath(), *options_, this);
+  if (!accepted) return;
+  const RenameResult renamed = records_.Rename(accepted->player.name, accepted->player.passwordCode);
   if (renamed.slot == 0) {
     ShowMessage(QText(msg::ErrorOfDiskWriting));
     return;
   }
+  const std::string shown(WithoutTrailingBlanks(accepted->player.name));
+  const QString name = QString::fromStdString(Cp1251ToUtf8(shown));
   ShowMessage(QText(msg::YourNameAndOrThePassword) + name);
-  match_.SeatNames[kPlayerSeat] = *bytes;
+  match_.SeatNames[kPlayerSeat] = shown;
   PaintPlate(kPlayerSeat, name, PlateColour::Yellow);
 }
 
@@ -395,13 +395,8 @@ MenuFacts TForm1::CurrentMenuFacts() const {
 
 MenuActions TForm1::MenuActionsOf() {
   MenuActions a;
-  a.member = [this](int row) {
-    const MenuFacts facts = CurrentMenuFacts();
-    if (!facts.players) return;
-    PlaySound("WOpenFo", false);
-    StartGame(row, PlayerFromMemberLine(facts.players->members[static_cast<std::size_t>(row - 1)]));
-  };
-  a.newPlayer = [this] { AskNewPlayer(); };
+  a.member = [this](int row) { Welcome(row); };
+  a.newPlayer = [this] { Welcome(kNewPlayerSlot); };
   a.topTen = [this] {
     PlaySound("WOpenFo", false);
     TFormTopTen window(PlayerListPath(), options_->general.netGame, options_->design, this);
@@ -490,15 +485,13 @@ void TForm1::OpenOptions() {
   LayoutMenu();
 }
 
-void TForm1::AskNewPlayer() {
+void TForm1::Welcome(int slot) {
   PlaySound("WOpenFo", false);
-  bool accepted = false;
-  const QString name = QInputDialog::getText(this, QText(msg::NewPlayer), QText(msg::NewPlayer), QLineEdit::Normal,
-                                             QString::fromStdString(Cp1251ToUtf8(options_->lastName)), &accepted)
-                           .trimmed()
-                           .left(20);
-  if (!accepted || name.isEmpty()) return;
-  StartGame(name);
+  std::string error;
+  const std::optional<WelcomeResult> accepted = ShowWelcome({slot}, PlayerListPath(), *options_, this, &error);
+  // The last used name is kept even when the player turns back.
+  SaveOptions(ProgramFolder(), *options_, this);
+  if (accepted) StartGame(accepted->slot, accepted->player);
 }
 
 void TForm1::PrepareTable(bool) {

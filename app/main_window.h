@@ -130,7 +130,9 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   std::string PlayerListPath() const;
   void ClickMenuIcon(MenuIcon icon);
   void OpenOptions();
-  void AskNewPlayer();
+  // The welcome dialog for member `slot` (1-5) or a new player; the game
+  // begins when it is accepted.
+  void Welcome(int slot);
   void ChangeName();
   void ShowMessage(const QString& text);
   // "General score" of the pop-up menu, and the deal counter's balloon.

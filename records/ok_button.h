@@ -9,6 +9,9 @@ class QDialog;
 
 namespace mt {
 
+// The look alone, for a button of these windows that does something else.
+void StyleRecordButton(TZorCardsButton& button, const DesignOptions& design);
+
 void MakeOkButton(TZorCardsButton& ok, QDialog& dialog, const DesignOptions& design);
 
 }  // namespace mt

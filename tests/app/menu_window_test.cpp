@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QDialog>
@@ -27,6 +28,7 @@
 #include "records/standing.h"
 #include "settings/options_file.h"
 #include "tests/support/installed_clock.h"
+#include "tools/match/match_play.h"
 #include "tests/support/own_program_folder.h"
 #include "util/durable_file.h"
 #include "util/program_folder.h"
@@ -141,19 +143,63 @@ TEST_F(MenuWindowTest, AWindowSizeFromTheOptionsAppliesAtOnce) {
   EXPECT_EQ(ReadOptions(*saved, "Mr.X").options.general.windowSize, WindowSize::FullScreen);
 }
 
-// A member of the club list starts a game under his name; the free rows
-// below him do nothing.
+// Answers the next welcome dialog with a password; `name`, when given, is
+// typed as a new player's name and repeated password.
+void AnswerTheWelcome(const QString& password, const QString& name = {}) {
+  QTimer::singleShot(0, [password, name] {
+    QWidget* welcome = QApplication::activeModalWidget();
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_EQ(welcome->objectName(), "FormPassword");
+    if (!name.isEmpty()) {
+      welcome->findChild<QLineEdit*>("Edit1")->setText(name);
+      welcome->findChild<QLineEdit*>("Edit3")->setText(password);
+    }
+    welcome->findChild<QLineEdit*>("Edit2")->setText(password);
+    QTest::mouseClick(welcome->findChild<QAbstractButton*>("Button1"), Qt::LeftButton);
+    if (welcome->isVisible()) qobject_cast<QDialog*>(welcome)->reject();
+  });
+}
+
+// A member of the club list passes the welcome dialog with his password and
+// plays under his name; the free rows below him do nothing.
 TEST_F(MenuWindowTest, AMemberOfTheClubStartsAGame) {
   const std::string list = files.Path(kLocalPlayerListName);
-  ASSERT_TRUE(StorePlayerInFile(list, 0, ComposeMemberLine("Anna", 1.5, 12, 40, "234234234234234"), false, false)
+  ASSERT_TRUE(StorePlayerInFile(list, 0, ComposeMemberLine("Anna", 1.5, 12, 40, PasswordCode("pw")), false, false)
                   .ok);
   EndIntro();
   EXPECT_TRUE(window.Menu().MemberButton(1)->text().startsWith("Anna"));
   QTest::mouseClick(window.Menu().MemberButton(2), Qt::LeftButton);
   EXPECT_EQ(window.Showing(), Scene::Menu);
+  AnswerTheWelcome("xx");
+  QTest::mouseClick(window.Menu().MemberButton(1), Qt::LeftButton);
+  EXPECT_EQ(window.Showing(), Scene::Menu) << "a wrong password keeps the menu";
+  AnswerTheWelcome("pw");
   QTest::mouseClick(window.Menu().MemberButton(1), Qt::LeftButton);
   EXPECT_EQ(window.Showing(), Scene::Table);
   EXPECT_EQ(window.Game().SeatNames[kPlayerSeat], "Anna");
+  EXPECT_EQ(window.Game().deal.DealNumber, 13) << "the member's deals go on";
+  EXPECT_EQ(window.Game().deal.ScoreBase, 40);
+}
+
+// A whole local game from the menu and back: a new player, one deal played
+// by the tick to its end, "Exit to menu"; the club list then shows him.
+TEST_F(MenuWindowTest, AWholeGameFromTheMenuAndBack) {
+  EndIntro();
+  AnswerTheWelcome("abc", "Boris");
+  QTest::mouseClick(window.Menu().NewPlayerButton(), Qt::LeftButton);
+  ASSERT_EQ(window.Showing(), Scene::Table);
+  EXPECT_EQ(options.lastName, "Boris");
+  Match& m = window.Game();
+  window.SetFlyCards(false);
+  QTest::mouseClick(window.Button7(), Qt::LeftButton);
+  for (int guard = 0; guard < 2000 && !m.deal.DealOver; ++guard) {
+    if (m.deal.SeatToMove == kPlayerSeat) PlayerTurn(m);
+    time.clock.Advance(kDealTickMs);
+  }
+  ASSERT_TRUE(m.deal.DealOver);
+  QTest::mouseClick(window.Button8(), Qt::LeftButton);
+  EXPECT_EQ(window.Showing(), Scene::Menu);
+  EXPECT_TRUE(window.Menu().MemberButton(1)->text().startsWith("Boris"));
 }
 
 // A click on the title steps its colour scheme, 7 back to 1.
