@@ -26,6 +26,7 @@
 #include "app/startup_records.h"
 #include "records/count_window.h"
 #include "records/top_ten_window.h"
+#include "records/end_game_window.h"
 #include "records/welcome_window.h"
 #include "util/blanks.h"
 #include "util/club_addresses.h"
@@ -193,7 +194,8 @@ void TForm1::ShowCount() {
   const DealState& deal = match_.deal;
   const GameStanding standing{deal.DealNumber, match_.player.dealsPlayed, deal.Balance, deal.ScoreBase,
                               records_.Player().ratingBase};
-  TFormCount window(match_.player.name, CountOf(KindForCount(), standing), options_->design, this);
+  TFormCount window(match_.player.name, CountOf(KindForCount(), standing), KindForCount(), options_->design,
+                    options_->general.gifAnimation, this);
   window.exec();
 }
 
@@ -327,6 +329,13 @@ void TForm1::FinishGame() {
   if (!outcome.historySaved) ShowMessage(QStringLiteral("Cann`t save history!"));
   if (!outcome.end.sound.empty()) PlaySound(outcome.end.sound, false);
   if (!outcome.listSaved) ShowMessage(QText(msg::ErrorOfDiskWriting));
+  if (outcome.end.cycleComplete) {
+    // No club account plays yet: the account state is "not logged in".
+    const EndGameResult result{outcome.place.resultPlace, static_cast<int>(outcome.place.resultScore),
+                               EndGameKindOf(match_.kind.NetGame, 1), 0};
+    TFormEndGame window(result, options_->design, options_->general.gifAnimation, soundOn_, this);
+    window.exec();
+  }
   ReturnToMenu();
 }
 
@@ -399,7 +408,8 @@ MenuActions TForm1::MenuActionsOf() {
   a.newPlayer = [this] { Welcome(kNewPlayerSlot); };
   a.topTen = [this] {
     PlaySound("WOpenFo", false);
-    TFormTopTen window(PlayerListPath(), options_->general.netGame, options_->design, this);
+    TFormTopTen window(PlayerListPath(), options_->general.netGame, options_->design, options_->general.gifAnimation,
+                       this);
     window.exec();
   };
   a.options = [this] { OpenOptions(); };

@@ -33,8 +33,12 @@ QString CountCaption(std::string_view playerName);
 
 class TFormCount : public QDialog {
  public:
-  TFormCount(std::string_view playerName, const TCount& count, const DesignOptions& design,
-             QWidget* parent = nullptr);
+  // `game`: the kind of game on the table, whose emblems stand beside the
+  // counting abacus; in the dark design they are its neon ones. The
+  // animations move when `animate` (the GIF animation option) is on and
+  // stand on their first frames when it is off.
+  TFormCount(std::string_view playerName, const TCount& count, CountGame game, const DesignOptions& design,
+             bool animate, QWidget* parent = nullptr);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -48,6 +52,9 @@ class TFormCount : public QDialog {
   // `Label1a`..`Label7a` and `Label1b`..`Label7b`, top to bottom.
   std::array<QLabel*, 7> names_;
   std::array<QLabel*, 7> values_;
+  QLabel* abacus_;                 // "ImageCount"
+  std::array<QLabel*, 2> clubs_;   // "ImageClub1", "ImageClub2": the emblems of the kind of game
+  QLabel* account_;                // "ImageAccount", with its lamp "ImageLamp"
   TZorCardsButton* ok_;
 };
 

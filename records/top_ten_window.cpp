@@ -12,6 +12,7 @@
 #include "util/cp1251.h"
 #include "util/durable_file.h"
 #include "records/ok_button.h"
+#include "records/window_animation.h"
 
 namespace mt {
 namespace {
@@ -23,6 +24,12 @@ constexpr int kFontSize = 18;
 const QString kScrollFace = QStringLiteral("Times New Roman");
 constexpr int kButtonTop = kTopTenPictureHeight + 8;
 constexpr int kClientHeight = kButtonTop + 30 + 12;
+// The column right of the scroll: the cup level with the title, the
+// emblem as far above the lower roll as the cup is below the upper one.
+constexpr int kColumnWidth = 120;
+constexpr int kClientWidth = kTopTenPictureWidth + kColumnWidth;
+constexpr QRect kTrophyPlace(kTopTenPictureWidth + 10, 56, 100, 100);
+constexpr QRect kClubPlace(kTopTenPictureWidth + 28, kTopTenPictureHeight - 106 - 32, 64, 64);
 const QColor kMaroon(128, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kNavy(0, 0, 128);
@@ -99,18 +106,26 @@ std::vector<TopTenText> TopTenTexts(const std::optional<TopTenPlaces>& places, b
   return texts;
 }
 
-TFormTopTen::TFormTopTen(const std::string& playerListPath, bool netList, const DesignOptions& design,
+TFormTopTen::TFormTopTen(const std::string& playerListPath, bool netList, const DesignOptions& design, bool animate,
                          QWidget* parent)
     : QDialog(parent),
       places_(ReadTopTen(playerListPath)),
       netList_(netList),
       image_(new QLabel(this)),
+      trophy_(new QLabel(this)),
+      club_(new QLabel(this)),
       ok_(new TZorCardsButton(this)) {
   setObjectName("FormTopTen");
   image_->setObjectName("Image1");
-  setFixedSize(kTopTenPictureWidth, kClientHeight);
+  setFixedSize(kClientWidth, kClientHeight);
   image_->setGeometry(0, 0, kTopTenPictureWidth, kTopTenPictureHeight);
-  ok_->setGeometry((kTopTenPictureWidth - 120) / 2, kButtonTop, 120, 30);
+  trophy_->setObjectName("ImageTopTen");
+  trophy_->setGeometry(kTrophyPlace);
+  club_->setObjectName("ImageClub");
+  club_->setGeometry(kClubPlace);
+  PlayAnimation(*trophy_, QStringLiteral("GTopTen"), animate);
+  PlayAnimation(*club_, netList ? QStringLiteral("GClubG") : QStringLiteral("GClubF"), animate);
+  ok_->setGeometry((kClientWidth - 120) / 2, kButtonTop, 120, 30);
   MakeOkButton(*ok_, *this, design);
   Relabel();
 }

@@ -56,8 +56,10 @@ class TFormTopTen : public QDialog {
   // `playerListPath`: the player list file of the kind of play; `netList`:
   // it is the network games' list. The dark window design has a world top
   // ten of its own, reached through the club; this window shows the local
-  // list in every design.
-  TFormTopTen(const std::string& playerListPath, bool netList, const DesignOptions& design,
+  // list in every design. Beside the scroll a cup and the emblem of the
+  // kind of play move when `animate` (the GIF animation option) is on and
+  // stand on their first frames when it is off.
+  TFormTopTen(const std::string& playerListPath, bool netList, const DesignOptions& design, bool animate,
               QWidget* parent = nullptr);
 
   // The texts on the scroll as last painted.
@@ -78,6 +80,8 @@ class TFormTopTen : public QDialog {
   std::vector<TopTenText> texts_;
   QImage picture_;
   QLabel* image_;
+  QLabel* trophy_;  // "ImageTopTen"
+  QLabel* club_;    // "ImageClub"
   TZorCardsButton* ok_;
 };
 

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "app/main_window.h"
 #include "core/turn.h"
@@ -196,6 +197,33 @@ TEST_F(WindowTest, TheEndOfAGameIsStoredAndWrittenIntoTheHistory) {
   EXPECT_EQ((*rows)[0].player, "Mr.X");
   EXPECT_EQ((*rows)[0].games, "1");
   EXPECT_EQ((*rows)[0].result, std::to_string(balance));
+}
+
+// The deal that completes a cycle of twenty ranks the score in the top ten
+// and opens the end-of-game window; the stored score starts again at 0.
+TEST_F(WindowTest, TheTwentiethDealEndsTheCycleWithTheEndOfGameWindow) {
+  const std::string list = files.Path(kLocalPlayerListName);
+  ASSERT_TRUE(StorePlayerInFile(list, 0, ComposeMemberLine("Vera", 2, 19, 500, PasswordCode("v")), false, false).ok);
+  const std::optional<LoadedPlayer> vera = LoadPlayer(list, 1, {});
+  ASSERT_TRUE(vera);
+  window.StartGame(1, *vera);
+  EndTheDealWithASweep();
+  ASSERT_EQ(window.Game().deal.DealNumber, 20);
+  const int score = window.Game().deal.Score;
+  auto shown = std::make_shared<QString>();
+  QTimer::singleShot(0, [shown] {
+    if (auto* end = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      *shown = end->objectName();
+      end->accept();
+    }
+  });
+  QTest::mouseClick(window.Button8(), Qt::LeftButton);
+  EXPECT_EQ(*shown, "FormEndGame");
+  const ParsedPlayerList after = ParsePlayerList(ReadWholeFile(list, kMostPlayerListBytes).value_or(""));
+  ASSERT_FALSE(after.fault);
+  EXPECT_EQ(PlayerFromMemberLine(after.list.members[0]).scoreBase, 0) << "a new cycle begins";
+  EXPECT_EQ(after.list.topTen[0].substr(0, 4), "Vera") << "the best score of the sample list";
+  EXPECT_NE(after.list.topTen[0].find(std::to_string(score)), std::string::npos);
 }
 
 // Answers the next question; `question`, when given, receives its text.

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QMovie>
+#include <string>
 #include <utility>
 
 #include "presentation/card_pictures.h"
@@ -102,6 +103,64 @@ TEST_F(Artwork, TheMenusAndTheStartScreensPictures) {
   ExpectAnimation(own, "GifMenu2", QSize(160, 200));
   QByteArray bytes;
   EXPECT_TRUE(LoadLibraryGif("GifMenu1", QString(), bytes));
+}
+
+TEST_F(Artwork, TheRecordWindowsPictures) {
+  ResourceLibrary own{QString()};
+  const QImage scroll = own.Image("png", "GSvitok");
+  ASSERT_EQ(scroll.size(), QSize(450, 500));
+  // The window writes its texts on the sheet: parchment under them, light
+  // enough for dark red and navy letters.
+  for (const QPoint at : {QPoint(225, 100), QPoint(80, 160), QPoint(370, 160), QPoint(225, 300), QPoint(80, 460),
+                          QPoint(370, 460)}) {
+    const QColor paper(scroll.pixel(at));
+    EXPECT_EQ(paper.alpha(), 255) << at.x() << "," << at.y();
+    EXPECT_GT(paper.lightness(), 170) << at.x() << "," << at.y();
+    EXPECT_GT(paper.red(), paper.blue()) << at.x() << "," << at.y() << " is warm";
+  }
+  ExpectAnimation(own, "GTopTen", QSize(100, 100));
+  ExpectAnimation(own, "GGenCount", QSize(100, 80));
+  for (const char* letter : {"A", "B", "C", "E", "F", "G"}) {
+    ExpectAnimation(own, (std::string("GClub") + letter).c_str(), QSize(64, 64));
+    ExpectAnimation(own, (std::string("Gif") + letter).c_str(), QSize(64, 64));
+  }
+}
+
+// The end-of-game window's pictures: the animations run far enough to stop
+// on the frame the window holds, and the place numbers cover the medal.
+TEST_F(Artwork, TheEndOfGameWindowsPictures) {
+  ResourceLibrary own{QString()};
+  const std::pair<const char*, int> animations[] = {{"GEndBest", 26}, {"GEndGood", 25}, {"GEndBads", 4}};
+  for (const auto& [name, frames] : animations) {
+    ExpectAnimation(own, name, QSize(120, 120));
+    QByteArray bytes = own.Data("gif", name);
+    QBuffer buffer(&bytes);
+    QMovie movie(&buffer, "gif");
+    EXPECT_GE(movie.frameCount(), frames) << name;
+    EXPECT_TRUE(movie.jumpToFrame(frames - 1)) << name;
+  }
+  const QImage medal = own.Image("png", "GMedal");
+  EXPECT_EQ(medal.size(), QSize(64, 80));
+  EXPECT_EQ(qAlpha(medal.pixel(0, medal.height() - 1)), 0) << "the medal stands on a clear ground";
+  for (int place = 1; place <= 10; ++place) {
+    const QString name = QStringLiteral("GPlace%1").arg(place, 2, 10, QLatin1Char('0'));
+    const QImage number = own.Image("png", name);
+    EXPECT_EQ(number.size(), medal.size()) << name.toStdString();
+    int drawn = 0, offMedal = 0;
+    for (int y = 0; y < number.height(); ++y)
+      for (int x = 0; x < number.width(); ++x) {
+        if (qAlpha(number.pixel(x, y)) == 0) continue;
+        ++drawn;
+        offMedal += qAlpha(medal.pixel(x, y)) == 0;
+      }
+    EXPECT_GT(drawn, 40) << name.toStdString();
+    EXPECT_EQ(offMedal, 0) << name.toStdString() << " lies on the medal";
+  }
+  for (const char* zors : {"GZors128", "GZorsT128"}) {
+    const QImage picture = own.Image("png", zors);
+    EXPECT_EQ(picture.size(), QSize(128, 128)) << zors;
+    EXPECT_TRUE(picture.hasAlphaChannel()) << zors;
+  }
 }
 
 // The desktop icon beside the libraries, not packed into any of them.

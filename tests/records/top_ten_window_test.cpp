@@ -1,12 +1,15 @@
 // The local top ten window driven offscreen: the places of a player list in
 // order, where and in which colour they are written, an incorrect file, the
-// keys and the language.
+// animations beside the scroll, the keys and the language.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QLabel>
+#include <QMovie>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,7 @@
 #include "records/standing.h"
 #include "records/top_ten_window.h"
 #include "tests/support/dialog_keys.h"
+#include "tests/records/without_program_pictures.h"
 #include "tests/support/installed_clock.h"
 
 namespace mt {
@@ -78,7 +82,7 @@ class TopTenWindowTest : public ::testing::Test {
 };
 
 TEST_F(TopTenWindowTest, ShowsTheTenPlacesInOrder) {
-  TFormTopTen window(path, false, design);
+  TFormTopTen window(path, false, design, false);
   window.show();
   QStringList expected = {"WINDOWS. LOCAL GAMES WITH PC", "Top Ten", "Score"};
   const QStringList names = {"Top01", "Вера", "Top03", "Top04", "Top05", "Top06", "Top07", "Top08", "Top09", "Top10"};
@@ -115,7 +119,7 @@ TEST_F(TopTenWindowTest, PlacesAndColoursOfTheTexts) {
 }
 
 TEST_F(TopTenWindowTest, ThePicturesTextsAreDrawnInTheirColours) {
-  TFormTopTen window(path, false, design);
+  TFormTopTen window(path, false, design, false);
   window.show();
   const QImage picture = window.Picture();
   const auto holds = [&picture](const QRect& box, const QColor& colour) {
@@ -135,27 +139,102 @@ TEST_F(TopTenWindowTest, AnIncorrectFileShowsAnEmptyTable) {
   std::string bytes = SampleListBytes();
   bytes[bytes.find("Top05")] = 'X';
   Write(bytes);
-  TFormTopTen damaged(path, false, design);
+  TFormTopTen damaged(path, false, design, false);
   damaged.show();
   EXPECT_EQ(TextsOf(damaged), (QStringList{"WINDOWS. LOCAL GAMES WITH PC", "Top Ten", "Score"}));
 
   fs::remove(path);
-  TFormTopTen missing(path, true, design);
+  TFormTopTen missing(path, true, design, false);
   missing.show();
   EXPECT_EQ(TextsOf(missing), (QStringList{"WINDOWS. NET GAMES", "Top Ten", "Score"}));
 }
 
+// The GIF a label plays, as the bytes its movie reads; empty without a movie.
+QByteArray PlayedOn(const QWidget& window, const char* label) {
+  const auto* found = window.findChild<QLabel*>(label);
+  if (!found || !found->movie()) return {};
+  const auto* buffer = qobject_cast<const QBuffer*>(found->movie()->device());
+  return buffer ? buffer->data() : QByteArray();
+}
+
+QByteArray Builtin(const char* name) {
+  QByteArray bytes;
+  EXPECT_TRUE(LoadLibraryGif(name, QString(), bytes)) << name;
+  return bytes;
+}
+
+TEST_F(TopTenWindowTest, TheCupAndTheEmblemOfTheKindOfPlayStandBesideTheScroll) {
+  for (const bool netList : {false, true}) {
+    TFormTopTen window(path, netList, design, true);
+    window.show();
+    EXPECT_EQ(PlayedOn(window, "ImageTopTen"), Builtin("GTopTen")) << netList;
+    EXPECT_EQ(PlayedOn(window, "ImageClub"), Builtin(netList ? "GClubG" : "GClubF")) << netList;
+    const QRect scroll = window.findChild<QLabel*>("Image1")->geometry();
+    const QRect ok = window.findChild<QWidget*>("Button1")->geometry();
+    for (const char* name : {"ImageTopTen", "ImageClub"}) {
+      const auto* label = window.findChild<QLabel*>(name);
+      ASSERT_NE(label, nullptr) << name;
+      EXPECT_TRUE(label->isVisible()) << name;
+      EXPECT_TRUE(window.rect().contains(label->geometry())) << name;
+      EXPECT_FALSE(label->geometry().intersects(scroll)) << name << " covers the scroll";
+      EXPECT_FALSE(label->geometry().intersects(ok)) << name;
+      EXPECT_EQ(label->movie()->currentImage().size(), label->size()) << name;
+    }
+    EXPECT_FALSE(window.findChild<QLabel*>("ImageTopTen")->geometry().intersects(
+        window.findChild<QLabel*>("ImageClub")->geometry()));
+    EXPECT_TRUE(window.rect().contains(ok));
+  }
+}
+
+TEST_F(TopTenWindowTest, TheAnimationsRunOnlyWhenAnimationIsOn) {
+  for (const bool animate : {true, false}) {
+    TFormTopTen window(path, false, design, animate);
+    window.show();
+    QTest::qWait(250);
+    for (const char* name : {"ImageTopTen", "ImageClub"}) {
+      const QMovie* movie = window.findChild<QLabel*>(name)->movie();
+      ASSERT_NE(movie, nullptr) << name;
+      EXPECT_EQ(movie->state(), animate ? QMovie::Running : QMovie::NotRunning) << name;
+      if (!animate) {
+        EXPECT_EQ(movie->currentFrameNumber(), 0) << name;
+        EXPECT_FALSE(movie->currentPixmap().isNull()) << name << " shows its first frame";
+      }
+    }
+  }
+}
+
+TEST_F(TopTenWindowTest, WithoutTheProgramsPicturesTheLabelsStayEmpty) {
+  const test::WithoutProgramPictures without;
+  QByteArray bytes;
+  ASSERT_FALSE(LoadLibraryGif("GTopTen", QString(), bytes));
+  TFormTopTen window(path, true, design, true);
+  window.show();
+  QApplication::processEvents();
+  for (const char* name : {"ImageTopTen", "ImageClub"}) {
+    const auto* label = window.findChild<QLabel*>(name);
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(label->movie(), nullptr) << name;
+    EXPECT_TRUE(label->pixmap().isNull()) << name;
+  }
+  // The plain scroll stands in, with the texts on it.
+  EXPECT_EQ(window.Texts().size(), 33u);
+  EXPECT_EQ(QColor(window.Picture().pixel(kTopTenPictureWidth / 2, 300)).alpha(), 255);
+  EXPECT_NE(QColor(window.Picture().pixel(kTopTenPictureWidth / 2, 300)),
+            window.palette().color(QPalette::Window));
+}
+
 TEST_F(TopTenWindowTest, EscapeEnterAndOkClose) {
-  test::ExpectEscapeEnterAndOkClose([&] { return std::make_unique<TFormTopTen>(path, false, design); }, "Button1");
+  test::ExpectEscapeEnterAndOkClose([&] { return std::make_unique<TFormTopTen>(path, false, design, false); },
+                                    "Button1");
 }
 
 TEST_F(TopTenWindowTest, AltOPressesOk) {
-  TFormTopTen window(path, false, design);
+  TFormTopTen window(path, false, design, false);
   test::ExpectAltOPressesOk(window, "Button1");
 }
 
 TEST_F(TopTenWindowTest, RelabelsOnALanguageSwitch) {
-  TFormTopTen window(path, false, design);
+  TFormTopTen window(path, false, design, false);
   window.show();
   SetLanguage(RUS);
   QApplication::processEvents();

@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
   art::WriteSounds(out);
   art::WriteVoices(out);
   art::WriteMenuArt(out);
+  art::WriteWindowArt(out);
+  art::WriteEndGameArt(out);
   art::WriteProgramIcon(out);
   // The libraries only; the icon folder holds plain files and is not packed.
   for (const QString& library : {art::kBuiltin, art::kCardsA, art::kCardsB, art::kCardsC, art::kBackgrounds,

@@ -25,6 +25,7 @@
 #include "platform/fonts.h"
 #include "presentation/resource_library.h"
 #include "records/count_window.h"
+#include "records/end_game_window.h"
 #include "records/history_window.h"
 #include "records/top_ten_window.h"
 #include "settings/options.h"
@@ -113,7 +114,8 @@ std::unique_ptr<QWidget> MakeHistory(Shot& shot) {
 }
 
 std::unique_ptr<QWidget> MakeTopTen(Shot& shot) {
-  auto window = std::make_unique<mt::TFormTopTen>(InProgramFolder(mt::kLocalPlayerListName), false, shot.options.design);
+  auto window = std::make_unique<mt::TFormTopTen>(InProgramFolder(mt::kLocalPlayerListName), false, shot.options.design,
+                                                  shot.options.general.gifAnimation);
   window->show();
   return window;
 }
@@ -122,7 +124,16 @@ std::unique_ptr<QWidget> MakeTopTen(Shot& shot) {
 std::unique_ptr<QWidget> MakeCount(Shot& shot) {
   const mt::GameStanding standing{1, 0, 0, 0, 0.0};
   auto window = std::make_unique<mt::TFormCount>("Mr.X", mt::CountOf(mt::CountGame::Computer, standing),
-                                                 shot.options.design);
+                                                 mt::CountGame::Computer, shot.options.design,
+                                                 shot.options.general.gifAnimation);
+  window->show();
+  return window;
+}
+
+// The end of a game won against the computer, still on its last frame.
+std::unique_ptr<QWidget> MakeEndGame(Shot& shot) {
+  const mt::EndGameResult result{1, 350, mt::EndGameKind::Computer, 0};
+  auto window = std::make_unique<mt::TFormEndGame>(result, shot.options.design, false, false);
   window->show();
   return window;
 }
@@ -142,6 +153,7 @@ constexpr WindowEntry kWindows[] = {
     {"history", false, MakeHistory},
     {"topten", false, MakeTopTen},
     {"count", false, MakeCount},
+    {"endgame", false, MakeEndGame},
 };
 
 std::array<std::string_view, std::size(kWindows)> WindowNames() {
