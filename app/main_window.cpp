@@ -26,6 +26,7 @@
 #include "app/startup_records.h"
 #include "records/count_window.h"
 #include "records/top_ten_window.h"
+#include "app/recording_notice.h"
 #include "records/end_game_window.h"
 #include "records/welcome_window.h"
 #include "util/blanks.h"
@@ -76,7 +77,8 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
     : random_(seed ? DealRandom(seed) : DealRandom::FromClock()),
       pictures_([this](const QString& line) { ShowNotice(line, {}, {}, this); }),
       timer1_([this] { TickScene(); }),
-      menu_(this, MenuActionsOf()) {
+      menu_(this, MenuActionsOf()),
+      gifTimer_([this] { recording_.RecordFrame(GifPicture()); }) {
   setObjectName("Form1");
   options_ = &ownOptions_;
   setWindowTitle(QText(ProductTitle()));
@@ -341,6 +343,7 @@ void TForm1::FinishGame() {
 
 void TForm1::LeaveGame() {
   timer1_.Stop();
+  if (recording_.Recording()) SaveRecording();
   std::string error;
   if (!records_.Leave(&error)) ShowMessage(QText(msg::ErrorOfDiskWriting));
   match_.deal.GameRunning = false;
@@ -516,6 +519,22 @@ void TForm1::PrepareTable(bool) {
 }
 
 void TForm1::TableLaidOut() {
+  // Recording keeps to the small window, on a ground of its own.
+  const bool record = options_->gif.saveGames && scene_.smallWindow;
+  if (record) {
+    gifBackground_ = ProgramPicture("GIFBackGr").scaled(size());
+    scene_.background = &gifBackground_;
+    update();
+  }
+  RepaintTableScene();
+  if (record) {
+    recording_.Start();
+    recording_.RecordFrame(GifPicture());
+    gifTimer_.Start(kRecordingTickMs);
+  }
+}
+
+void TForm1::RepaintTableScene() {
   for (int seat = 1; seat <= kSeats; ++seat) {
     RepaintHand(seat);
     PaintPlate(seat, QString::fromStdString(Cp1251ToUtf8(match_.SeatNames[seat])), PlateColour::Yellow);
@@ -528,6 +547,32 @@ void TForm1::TableLaidOut() {
   PaintMemoFrame(memo, scene_, layout_.memo);
   memo_->SetPicture(memo);
   ButtonsChanged();
+}
+
+void TForm1::DealScored(const SeatPoints&) {
+  if (!recording_.Recording()) return;
+  RepaintTable();
+  RepaintPanels();
+  for (int seat = 1; seat <= kSeats; ++seat) RepaintHand(seat);
+  ButtonsChanged();
+  SaveRecording();
+}
+
+void TForm1::SaveRecording() {
+  gifTimer_.Stop();
+  recording_.RecordFrame(GifPicture());
+  const RecordingSaved saved =
+      SaveWithNotice(recording_, *this, ProgramFolder(), QDateTime::currentDateTime(), options_->gif.delayMs);
+  scene_.background = &pictures_.Background();
+  RepaintTableScene();
+  update();
+  if (!saved.ok) ShowMessage(QText(msg::ErrorOfDiskWriting) + "\n" + saved.error);
+}
+
+QImage TForm1::GifPicture() {
+  if (options_->gif.source == GifSource::Screen && screen())
+    return screen()->grabWindow(0, geometry().x(), geometry().y(), width(), height()).toImage();
+  return grab().toImage();
 }
 
 void TForm1::PaintCounter() {
@@ -768,8 +813,9 @@ void TForm1::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, intro_.Picture());
     return;
   }
-  if (!pictures_.Background().isNull())
-    p.drawImage(0, 0, pictures_.Background());
+  const QImage* ground = scene_kind_ == Scene::Table && scene_.background ? scene_.background : &pictures_.Background();
+  if (!ground->isNull())
+    p.drawImage(0, 0, *ground);
   else
     p.fillRect(rect(), QColor(20, 90, 50));
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+#include "app/deal_recording.h"
 #include "app/game_records.h"
 #include "app/menu_scene.h"
 #include "app/picture_control.h"
@@ -34,6 +35,8 @@ class FlightOverlay;
 // The game tick during a deal, and while the start screen or the menu shows.
 inline constexpr int kDealTickMs = 200;
 inline constexpr int kSceneTickMs = 20;
+// A recorded deal takes a frame this often.
+inline constexpr int kRecordingTickMs = 100;
 
 // What the window shows: the start screen, the main menu or a game's table.
 enum class Scene { Intro, Menu, Table };
@@ -113,6 +116,10 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   // FlightSurface: a flight draws over every picture of the window.
   QImage Snapshot() override;
   void ShowFrame(const QImage& frame, const QRect& dirty) override;
+  void DealScored(const SeatPoints& points) override;
+
+  // Deals are recorded as GIF files while the options say so.
+  const DealRecording& Recording() const { return recording_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -135,6 +142,12 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void Welcome(int slot);
   void ChangeName();
   void ShowMessage(const QString& text);
+  // Repaints every picture of the table from the deal.
+  void RepaintTableScene();
+  // The picture a recorded frame takes: the window, or its place on the screen.
+  QImage GifPicture();
+  // Records the last frame and writes the deal's GIF file.
+  void SaveRecording();
   // "General score" of the pop-up menu, and the deal counter's balloon.
   CountGame KindForCount() const;
   void ShowCount();
@@ -189,6 +202,11 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   StartScreen intro_;
   MenuScene menu_;
   GameRecords records_{ProgramFolder(), false};
+  DealRecording recording_;
+  // Takes a frame every 100 ms while a deal is recorded.
+  ClockTimer gifTimer_;
+  // "GIFBackGr" at the window's size: the table's ground while a deal is recorded.
+  QImage gifBackground_;
   OptionsWindowState optionsState_;
   HistoryChoice historyChoice_;
 };

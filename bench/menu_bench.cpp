@@ -7,9 +7,8 @@
 #include <QApplication>
 #include <QDateTime>
 
+#include "bench/bench_app.h"
 #include "app/main_window.h"
-#include "platform/fonts.h"
-#include "presentation/resource_library.h"
 
 namespace {
 
@@ -23,14 +22,8 @@ mt::Options& LargeOptions() {
 }
 
 mt::TForm1& Window() {
-  static int argc = 1;
-  static char name[] = "menu_bench";
-  static char* argv[] = {name, nullptr};
   static mt::TForm1* window = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-    mt::InitProgramResources();
-    mt::InstallFontSubstitutes();
+    bench::StartOffscreenApp();
     auto* w = new mt::TForm1(5, 3);
     w->SetSoundOn(false);
     w->UseOptions(LargeOptions());

@@ -50,6 +50,7 @@ std::string_view GifFaultText(GifFault fault) {
     case GifFault::BadSize: return "the picture size is outside 1 to 65535";
     case GifFault::NoFrames: return "the animation has no frames";
     case GifFault::WrongPixelCount: return "a frame's pixel count is not width times height";
+    case GifFault::AreaOutside: return "a frame's rectangle is not within the picture";
     case GifFault::EmptyPalette: return "a frame has an empty palette";
     case GifFault::PaletteTooLarge: return "a frame's palette has more than 256 colours";
     case GifFault::IndexBeyondPalette: return "a pixel names a colour beyond its frame's palette";
@@ -94,8 +95,17 @@ bool GifEncoder::Fail(GifFault fault) {
   return false;
 }
 
+GifEncoder::Area GifEncoder::AreaOf(const GifFrame& frame) const {
+  if (frame.width == 0) return Area{0, 0, width_, height_};
+  return Area{frame.left, frame.top, frame.width, frame.height};
+}
+
 GifFault GifEncoder::Check(const GifFrame& frame) const {
-  if (frame.pixels.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_))
+  const Area area = AreaOf(frame);
+  if (area.left < 0 || area.top < 0 || area.width < 1 || area.height < 1 || area.left + area.width > width_ ||
+      area.top + area.height > height_)
+    return GifFault::AreaOutside;
+  if (frame.pixels.size() != static_cast<size_t>(area.width) * static_cast<size_t>(area.height))
     return GifFault::WrongPixelCount;
   if (frame.palette.empty()) return GifFault::EmptyPalette;
   if (frame.palette.size() > 256) return GifFault::PaletteTooLarge;
@@ -121,15 +131,24 @@ bool GifEncoder::AddFrame(const GifFrame& frame) {
   GifByteType extension[4];
   const size_t extensionLength = EGifGCBToExtension(&control, extension);
   const ColourMap colours = MakeColourMap(frame.palette);
+  const Area area = AreaOf(frame);
   if (!colours ||
       EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extensionLength), extension) != GIF_OK ||
-      EGifPutImageDesc(gif_, 0, 0, width_, height_, false, colours.get()) != GIF_OK)
+      EGifPutImageDesc(gif_, area.left, area.top, area.width, area.height, false, colours.get()) != GIF_OK)
     return Fail(GifFault::EncoderFailed);
   line_.assign(frame.pixels.begin(), frame.pixels.end());
-  for (int y = 0; y < height_; ++y)
-    if (EGifPutLine(gif_, line_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_), width_) != GIF_OK)
+  for (int y = 0; y < area.height; ++y)
+    if (EGifPutLine(gif_, line_.data() + static_cast<size_t>(y) * static_cast<size_t>(area.width), area.width) !=
+        GIF_OK)
       return Fail(GifFault::EncoderFailed);
   ++frames_;
+  return true;
+}
+
+bool GifEncoder::AddComment(const std::string& text) {
+  if (fault_ != GifFault::None) return false;
+  if (text.empty()) return true;
+  if (gif_ == nullptr || EGifPutComment(gif_, text.c_str()) != GIF_OK) return Fail(GifFault::EncoderFailed);
   return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Animated GIF files written in memory: the menu's animations, made at build
 // time, and recordings of whole deals, made while playing. Every frame covers
-// the whole picture and carries its own palette, so that frames drawn in
-// different colours need no shared table.
+// the whole picture, or a rectangle of it drawn over the frames before, and
+// carries its own palette, so that frames drawn in different colours need no
+// shared table.
 //
 // Delays are kept in milliseconds here and in hundredths of a second in the
 // file: a delay is rounded to the nearest hundredth and raised to at least
@@ -31,6 +32,8 @@ struct GifFrame {
   std::vector<GifColour> palette;           // 1 to 256 entries
   std::optional<std::uint8_t> transparent;  // the palette index shown as see-through
   int delayMs = 100;                        // how long the frame stays, 0 or more
+  // The rectangle the frame covers; none (width 0) is the whole picture.
+  int left = 0, top = 0, width = 0, height = 0;
 };
 
 struct GifAnimation {
@@ -44,7 +47,8 @@ enum class GifFault {
   None,
   BadSize,  // width or height outside 1..65535
   NoFrames,
-  WrongPixelCount,  // a frame's pixels are not width * height
+  WrongPixelCount,  // a frame's pixels are not its width * height
+  AreaOutside,      // a frame's rectangle is not within the picture
   EmptyPalette,
   PaletteTooLarge,  // more than 256 entries
   IndexBeyondPalette,
@@ -69,11 +73,17 @@ class GifEncoder {
   GifEncoder& operator=(const GifEncoder&) = delete;
 
   bool AddFrame(const GifFrame& frame);
+  // A comment block: text for people reading the file, shown by no viewer.
+  bool AddComment(const std::string& text);
   // The whole file; empty after a fault or when no frame was added.
   std::string Finish();
   GifFault Fault() const { return fault_; }
 
  private:
+  struct Area {
+    int left, top, width, height;
+  };
+  Area AreaOf(const GifFrame& frame) const;
   bool Fail(GifFault fault);
   GifFault Check(const GifFrame& frame) const;
 

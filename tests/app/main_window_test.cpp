@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QDir>
+#include <QImageReader>
 #include <memory>
 
 #include "app/main_window.h"
@@ -22,6 +24,7 @@
 #include "presentation/cards_button.h"
 #include "presentation/cursors.h"
 #include "presentation/resource_library.h"
+#include "presentation/table_painter.h"
 #include "records/history.h"
 #include "records/player_list.h"
 #include "records/standing.h"
@@ -93,7 +96,7 @@ class TableWindow {
   QRgb TablePixelAt(int slot) { return window.Table()->Picture().pixel(SlotCentre(slot)); }
   bool FlightShowing() const { return window.findChild<QWidget*>("FlightOverlay")->isVisible(); }
 
-  test::OwnProgramFolder files;
+  test::OwnProgramFolder files_;
   InstalledClock time;
   TForm1 window;
 };
@@ -182,7 +185,7 @@ TEST_F(WindowTest, TheEndOfAGameIsStoredAndWrittenIntoTheHistory) {
   EndTheDealWithASweep();
   const int balance = m.deal.Balance;
   QTest::mouseClick(window.Button8(), Qt::LeftButton);
-  const std::optional<std::string> list = ReadWholeFile(files.Path(kLocalPlayerListName), kMostPlayerListBytes);
+  const std::optional<std::string> list = ReadWholeFile(files_.Path(kLocalPlayerListName), kMostPlayerListBytes);
   ASSERT_TRUE(list);
   const ParsedPlayerList parsed = ParsePlayerList(*list);
   ASSERT_FALSE(parsed.fault);
@@ -191,7 +194,7 @@ TEST_F(WindowTest, TheEndOfAGameIsStoredAndWrittenIntoTheHistory) {
   EXPECT_EQ(stored.dealNumber, 1);
   EXPECT_EQ(stored.scoreBase, balance);
   const std::optional<std::vector<HistoryRow>> rows =
-      ReadHistoryRows(HistoryFilePath(HistoryPlaceIn(files.Path(""), kLocalPlayerListName), 1));
+      ReadHistoryRows(HistoryFilePath(HistoryPlaceIn(files_.Path(""), kLocalPlayerListName), 1));
   ASSERT_TRUE(rows);
   ASSERT_EQ(rows->size(), 1u);
   EXPECT_EQ((*rows)[0].player, "Mr.X");
@@ -202,7 +205,7 @@ TEST_F(WindowTest, TheEndOfAGameIsStoredAndWrittenIntoTheHistory) {
 // The deal that completes a cycle of twenty ranks the score in the top ten
 // and opens the end-of-game window; the stored score starts again at 0.
 TEST_F(WindowTest, TheTwentiethDealEndsTheCycleWithTheEndOfGameWindow) {
-  const std::string list = files.Path(kLocalPlayerListName);
+  const std::string list = files_.Path(kLocalPlayerListName);
   ASSERT_TRUE(StorePlayerInFile(list, 0, ComposeMemberLine("Vera", 2, 19, 500, PasswordCode("v")), false, false).ok);
   const std::optional<LoadedPlayer> vera = LoadPlayer(list, 1, {});
   ASSERT_TRUE(vera);
@@ -224,6 +227,33 @@ TEST_F(WindowTest, TheTwentiethDealEndsTheCycleWithTheEndOfGameWindow) {
   EXPECT_EQ(PlayerFromMemberLine(after.list.members[0]).scoreBase, 0) << "a new cycle begins";
   EXPECT_EQ(after.list.topTen[0].substr(0, 4), "Vera") << "the best score of the sample list";
   EXPECT_NE(after.list.topTen[0].find(std::to_string(score)), std::string::npos);
+}
+
+// With "Save games as GIFs" on a deal is recorded on its own ground from its
+// first picture to its scoring and written into "GIFGame" when it ends.
+TEST_F(WindowTest, ADealIsRecordedAsAGifFile) {
+  Options recorded;
+  recorded.gif.saveGames = true;
+  recorded.gif.delayMs = 300;
+  window.UseOptions(recorded);
+  window.StartGame("Mr.X");
+  ASSERT_TRUE(window.Recording().Recording());
+  EXPECT_EQ(window.Table()->Picture().pixel(2, 2),
+            ProgramPicture("GIFBackGr").scaled(window.size()).pixel(window.Layout().table.topLeft() + QPoint(2, 2)))
+      << "the table stands on the recording's ground";
+  time.clock.Advance(1000);
+  EndTheDealWithASweep();
+  EXPECT_FALSE(window.Recording().Recording());
+  const QStringList files = QDir(QString::fromStdString(files_.Path("GIFGame"))).entryList({"*.gif"});
+  ASSERT_EQ(files.size(), 1);
+  QImageReader reader(QString::fromStdString(files_.Path("GIFGame")) + "/" + files[0]);
+  EXPECT_EQ(reader.size(), QSize(760, 500));
+  EXPECT_GE(reader.imageCount(), 2);
+  ASSERT_FALSE(reader.read().isNull());
+  EXPECT_EQ(reader.nextImageDelay(), 300) << "the first frame stays as the options say";
+  EXPECT_NE(window.Table()->Picture().pixel(2, 2),
+            ProgramPicture("GIFBackGr").scaled(window.size()).pixel(window.Layout().table.topLeft() + QPoint(2, 2)))
+      << "the usual ground comes back";
 }
 
 // Answers the next question; `question`, when given, receives its text.
@@ -253,12 +283,12 @@ TEST_F(WindowTest, ExitToMenuFromThePopupAsksFirst) {
   quit->trigger();
   EXPECT_EQ(window.Showing(), Scene::Menu);
   EXPECT_FALSE(m.deal.GameRunning);
-  EXPECT_FALSE(std::filesystem::exists(files.Path("History"))) << "an abandoned game leaves no history";
+  EXPECT_FALSE(std::filesystem::exists(files_.Path("History"))) << "an abandoned game leaves no history";
 }
 
 // Abandoning costs a member his place in the club.
 TEST_F(WindowTest, AMemberWhoAbandonsLeavesTheClub) {
-  const std::string list = files.Path(kLocalPlayerListName);
+  const std::string list = files_.Path(kLocalPlayerListName);
   ASSERT_TRUE(StorePlayerInFile(list, 0, ComposeMemberLine("Anna", 1, 5, 9, PasswordCode("x")), false, false).ok);
   const std::string before = ReadWholeFile(list, kMostPlayerListBytes).value_or("");
   const std::optional<LoadedPlayer> anna = LoadPlayer(list, 1, {});

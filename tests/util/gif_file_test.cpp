@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <random>
@@ -99,6 +100,21 @@ GifFrame Stripes(int width, int height, std::vector<GifColour> palette, int dela
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       frame.pixels.push_back(static_cast<std::uint8_t>((x + 3 * y) % static_cast<int>(frame.palette.size())));
+  return frame;
+}
+
+// The frame cut down to a rectangle of it, placed where it was.
+GifFrame Part(GifFrame frame, int left, int top, int width, int height) {
+  const int fullWidth = static_cast<int>(frame.pixels.size()) / 3;
+  std::vector<std::uint8_t> part;
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x)
+      part.push_back(y >= 0 && y < 3 && x < fullWidth ? frame.pixels[static_cast<size_t>(y * fullWidth + x)] : 0);
+  frame.pixels = part;
+  frame.left = left;
+  frame.top = top;
+  frame.width = width;
+  frame.height = height;
   return frame;
 }
 
@@ -212,6 +228,15 @@ TEST(GifFile, RefusesUnfitAnimations) {
       {"index far beyond", withFrame([](GifFrame& f) { f.pixels[0] = 255; }), GifFault::IndexBeyondPalette},
       {"transparent beyond", withFrame([](GifFrame& f) { f.transparent = 6; }), GifFault::TransparentBeyondPalette},
       {"negative delay", withFrame([](GifFrame& f) { f.delayMs = -1; }), GifFault::NegativeDelay},
+      {"rectangle past the right edge", withFrame([](GifFrame& f) { f = Part(f, 2, 0, 3, 1); }),
+       GifFault::AreaOutside},
+      {"rectangle above the top", withFrame([](GifFrame& f) { f = Part(f, 0, -1, 2, 2); }), GifFault::AreaOutside},
+      {"rectangle of no height", withFrame([](GifFrame& f) { f = Part(f, 0, 0, 2, 0); }), GifFault::AreaOutside},
+      {"rectangle a pixel short", withFrame([](GifFrame& f) {
+         f = Part(f, 1, 1, 2, 2);
+         f.pixels.pop_back();
+       }),
+       GifFault::WrongPixelCount},
   };
   for (const Case& c : cases) {
     GifFault fault = GifFault::None;
@@ -219,6 +244,21 @@ TEST(GifFile, RefusesUnfitAnimations) {
     EXPECT_EQ(fault, c.fault) << c.what;
     EXPECT_NE(GifFaultText(fault), GifFaultText(GifFault::None)) << c.what;
   }
+}
+
+TEST(GifFile, ARectangleFrameIsPlacedWhereItBelongs) {
+  const GifFrame whole = Stripes(4, 3, Greys(6), 100);
+  GifAnimation animation{4, 3, true, {whole, Part(Stripes(4, 3, Greys(5), 100), 1, 1, 3, 2)}};
+  GifFault fault = GifFault::EncoderFailed;
+  const Decoded decoded = Decode(EncodeGif(animation, &fault));
+  EXPECT_EQ(fault, GifFault::None);
+  ASSERT_TRUE(decoded.ok);
+  ASSERT_EQ(decoded.frames.size(), 2u);
+  const DecodedFrame& part = decoded.frames[1];
+  EXPECT_EQ((std::array{part.left, part.top, part.width, part.height}), (std::array{1, 1, 3, 2}));
+  EXPECT_EQ(part.pixels, animation.frames[1].pixels);
+  // Drawn over the frame before, which stays where the rectangle is not.
+  EXPECT_EQ(part.control.DisposalMode, DISPOSE_DO_NOT);
 }
 
 TEST(GifEncoder, StopsAtTheFirstFault) {

@@ -2,11 +2,15 @@
 // the documentation and for looking at changes.
 //   mervolina-shot [--window NAME] [--lang CODE] [--tab N] --size N (1-5)
 //                  --seed S --moves K --out FILE.png
+//   mervolina-shot --record-gif FILE.gif --seed S
 // The main window ("table", the default) plays K moves first (seat 3 by the
 // computer's choice; 0 shows the opening position); "start" and "menu" show
 // it before a game. The other windows show the default settings.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QPixmap>
@@ -138,6 +142,40 @@ std::unique_ptr<QWidget> MakeEndGame(Shot& shot) {
   return window;
 }
 
+// One whole deal of three computer seats in the small window, recorded as
+// the program records deals, its GIF file written to `file`. The player's
+// files go to a folder of their own for the while.
+int RecordGif(Shot& shot, mt::ManualClock& clock, const QString& file) {
+  QTemporaryDir folder;
+  mt::UseProgramFolder(folder.path() + "/");
+  for (const char* name : {mt::kLocalPlayerListName, mt::kNetworkPlayerListName})
+    QFile::copy(mt::ExecutableFolder() + name, folder.path() + "/" + name);
+  shot.options.general.windowSize = mt::WindowSize::Small;
+  shot.options.gif.saveGames = true;
+  mt::TForm1 window(1, shot.seed);
+  window.SetSoundOn(false);
+  window.UseOptions(shot.options);
+  window.show();
+  window.StartGame("Mr.X");
+  mt::Match& match = window.Game();
+  mt::PressAction(match);
+  for (int guard = 0; guard < 5000 && !match.deal.DealOver; ++guard) {
+    if (match.deal.SeatToMove == mt::kPlayerSeat) mt::PlayerTurn(match);
+    clock.Advance(mt::kDealTickMs);
+  }
+  const QStringList made = QDir(folder.path() + "/GIFGame").entryList({"*.gif"});
+  if (!match.deal.DealOver || made.size() != 1) {
+    std::fprintf(stderr, "mervolina-shot: the deal was not recorded\n");
+    return 1;
+  }
+  QFile::remove(file);
+  if (!QFile::copy(folder.path() + "/GIFGame/" + made[0], file)) {
+    std::fprintf(stderr, "mervolina-shot: cannot write %s\n", qPrintable(file));
+    return 1;
+  }
+  return 0;
+}
+
 // The windows the tool shows. A window with tabs reads Shot::tab.
 struct WindowEntry {
   std::string_view name;
@@ -180,7 +218,8 @@ std::string Joined(const Names& names, std::string_view separator) {
 
 std::string Usage() {
   return "usage: mervolina-shot [--window " + Joined(WindowNames(), "|") + "] [--lang " + Joined(LanguageCodes(), "|") +
-         "]\n                      [--tab N (0-8)] --size N (1-5) --seed S --moves K --out FILE.png\n";
+         "]\n                      [--tab N (0-8)] --size N (1-5) --seed S --moves K --out FILE.png\n"
+         "       mervolina-shot --record-gif FILE.gif --seed S\n";
 }
 
 }  // namespace
@@ -190,6 +229,7 @@ int main(int argc, char** argv) {
   const WindowEntry* window = &kWindows[0];
   int language = mt::ENG;
   QString out;
+  QString recordGif;
   mt::CommandLine args(argc, argv);
   while (const auto flag = args.NextFlag()) {
     if (*flag == "--size") {
@@ -204,6 +244,8 @@ int main(int argc, char** argv) {
       if (const auto index = args.OneOf(WindowNames())) window = &kWindows[*index];
     } else if (*flag == "--lang") {
       if (const auto index = args.OneOf(LanguageCodes())) language = static_cast<int>(*index);
+    } else if (*flag == "--record-gif") {
+      if (const auto value = args.Text()) recordGif = QString::fromLocal8Bit(value->c_str());
     } else if (*flag == "--out") {
       if (const auto value = args.Text()) out = QString::fromLocal8Bit(value->c_str());
     } else {
@@ -211,7 +253,7 @@ int main(int argc, char** argv) {
     }
   }
   if (shot.tab && !window->hasTabs) args.Refuse("--tab: the window \"" + std::string(window->name) + "\" has no tabs");
-  if (out.isEmpty()) args.Refuse("--out is missing");
+  if (out.isEmpty() && recordGif.isEmpty()) args.Refuse("--out is missing");
   if (args.Failed()) {
     std::fprintf(stderr, "mervolina-shot: %s\n%s", args.Error().c_str(), Usage().c_str());
     return 2;
@@ -225,6 +267,7 @@ int main(int argc, char** argv) {
   // clock of the tool's own.
   mt::ManualClock clock;
   mt::SetProgramClock(&clock);
+  if (!recordGif.isEmpty()) return RecordGif(shot, clock, recordGif);
   const std::unique_ptr<QWidget> shown = window->make(shot);
   app.processEvents();
   if (!shown->grab().save(out, "PNG")) {

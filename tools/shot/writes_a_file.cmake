@@ -1,0 +1,27 @@
+# Runs mervolina-shot with ARGS (a ;-list) and OUT after OUTFLAG (--out
+# unless given) and fails unless a fresh file of the KIND (png unless given)
+# stands there afterwards: an earlier run's file must not pass for it.
+#   cmake -DSHOT=... -DOUT=... "-DARGS=--window;speed" -P writes_a_file.cmake
+#   cmake -DSHOT=... -DOUT=... -DOUTFLAG=--record-gif -DKIND=gif "-DARGS=--seed;3" -P writes_a_file.cmake
+if(NOT OUTFLAG)
+  set(OUTFLAG --out)
+endif()
+if(NOT KIND)
+  set(KIND png)
+endif()
+set(signatures_png 89504e470d0a1a0a)
+set(signatures_gif 474946383961)
+file(REMOVE "${OUT}")
+execute_process(COMMAND "${SHOT}" ${ARGS} ${OUTFLAG} "${OUT}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "mervolina-shot ended with ${result}")
+endif()
+if(NOT EXISTS "${OUT}")
+  message(FATAL_ERROR "mervolina-shot wrote no ${OUT}")
+endif()
+string(LENGTH "${signatures_${KIND}}" digits)
+math(EXPR length "${digits} / 2")
+file(READ "${OUT}" signature LIMIT ${length} HEX)
+if(NOT signature STREQUAL signatures_${KIND})
+  message(FATAL_ERROR "${OUT} is not a ${KIND} file (it begins ${signature})")
+endif()
