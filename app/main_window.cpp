@@ -171,6 +171,8 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   send->SetColorSB(DGreen);
   sendButton_ = send;
 
+  waitBanner_ = new PictureControl(this, "WaitBanner");
+  waitBanner_->hide();
   overlay_ = new FlightOverlay(this);
 
   ApplyWindowSize(windowSize);
@@ -327,7 +329,19 @@ void TForm1::LayoutMenu() {
 
 void TForm1::FinishGame() {
   timer1_.Stop();
+  // The table gives way to the banner while the result is written.
+  ShowTable(false);
+  const QImage banner = WaitBanner(scene_, QText(msg::PleaseWait));
+  waitBanner_->setGeometry(QRect(QPoint((width() - banner.width()) / 2, (height() - banner.height()) / 2),
+                                 banner.size()));
+  waitBanner_->SetPicture(banner);
+  waitBanner_->show();
+  waitBanner_->repaint();
   const FinishOutcome outcome = records_.Finish(match_, std::time(nullptr));
+  waitBanner_->hide();
+  // The club's part of the end (the statistics record in outcome.end, the
+  // account's result, the world top ten form after a cycle) belongs to the
+  // online club and joins here when it exists.
   if (!outcome.historySaved) ShowMessage(QStringLiteral("Cann`t save history!"));
   if (!outcome.end.sound.empty()) PlaySound(outcome.end.sound, false);
   if (!outcome.listSaved) ShowMessage(QText(msg::ErrorOfDiskWriting));

@@ -184,6 +184,8 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   QAbstractButton* button7_ = nullptr;
   QAbstractButton* button8_ = nullptr;
   QMenu* popup_ = nullptr;
+  // "Please, wait..." while a game's result is written.
+  PictureControl* waitBanner_ = nullptr;
   FlightOverlay* overlay_ = nullptr;
   int flightSpeed_ = kDefaultFlightSpeed;
   // The game tick, on the program's clock.
