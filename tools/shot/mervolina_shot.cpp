@@ -30,6 +30,7 @@
 #include "presentation/resource_library.h"
 #include "records/count_window.h"
 #include "records/end_game_window.h"
+#include "records/welcome_window.h"
 #include "records/history_window.h"
 #include "records/top_ten_window.h"
 #include "settings/options.h"
@@ -176,6 +177,14 @@ int RecordGif(Shot& shot, mt::ManualClock& clock, const QString& file) {
   return 0;
 }
 
+// The welcome dialog of a new player.
+std::unique_ptr<QWidget> MakeWelcome(Shot& shot) {
+  auto window = std::make_unique<mt::TFormPassword>(mt::WelcomeRequest{}, mt::PlayerList{}, shot.options.lastName,
+                                                    shot.options.design);
+  window->show();
+  return window;
+}
+
 // The windows the tool shows. A window with tabs reads Shot::tab.
 struct WindowEntry {
   std::string_view name;
@@ -192,6 +201,7 @@ constexpr WindowEntry kWindows[] = {
     {"topten", false, MakeTopTen},
     {"count", false, MakeCount},
     {"endgame", false, MakeEndGame},
+    {"welcome", false, MakeWelcome},
 };
 
 std::array<std::string_view, std::size(kWindows)> WindowNames() {
