@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "art_modules.h"
+#include "star_path.h"
 
 namespace art {
 namespace {
@@ -106,16 +107,6 @@ QPainterPath Ellipse(QPointF centre, double rx, double ry, double degrees = 0) {
 QPainterPath Polygon(std::initializer_list<double> xy) {
   QPolygonF polygon;
   for (auto it = xy.begin(); it + 1 < xy.end(); it += 2) polygon << QPointF(*it, *(it + 1));
-  QPainterPath path;
-  path.addPolygon(polygon);
-  path.closeSubpath();
-  return path;
-}
-
-QPainterPath Star(QPointF centre, int points, double outer, double inner, double rotation = -kPi / 2) {
-  QPolygonF polygon;
-  for (int i = 0; i < points * 2; ++i)
-    polygon << Polar(centre, i % 2 == 0 ? outer : inner, rotation + kPi * i / points);
   QPainterPath path;
   path.addPolygon(polygon);
   path.closeSubpath();
@@ -295,7 +286,7 @@ void PaintClassical(QPainter& p, const Panel& panel, int index) {
   p.setPen(QPen(Rgb(t.light), Hair(panel, 0.5)));
   p.setBrush(Rgb(t.deep));
   p.drawEllipse(c, rx * 0.2, ry * 0.2);
-  p.fillPath(Star(c, 8, rx * 0.17, rx * 0.07, index * 0.2), Rgb(t.light));
+  p.fillPath(StarPath(c, 8, rx * 0.17, rx * 0.07, index * 0.2), Rgb(t.light));
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(Rgb(t.accent), Hair(panel, 0.7)));
   p.drawEllipse(c, rx + 1.3 * u, ry + 1.3 * u);
@@ -427,7 +418,7 @@ void PaintMedievalTwo(QPainter& p, const Panel& panel, int index) {
   p.setPen(QPen(Rgb(t.light, 0.9), Hair(panel, 0.6)));
   p.setBrush(Rgb(t.deep, 0.55));
   p.drawPath(RoseWindow(c, radius * 0.92, 8));
-  p.fillPath(Star(c, 8, radius * 0.24, radius * 0.1, kPi / 8), Rgb(t.accent));
+  p.fillPath(StarPath(c, 8, radius * 0.24, radius * 0.1, kPi / 8), Rgb(t.accent));
   for (int i = 0; i < 4; ++i) {
     const double angle = -kPi / 2 + i * kPi / 2;
     const QPointF at = Polar(c, radius + 5.5 * u, angle);
@@ -515,7 +506,7 @@ void PaintCarpet(QPainter& p, const Panel& panel, int index) {
       const bool odd = std::lround((x - c.x()) / (6 * u) + (y - c.y()) / (6 * u)) % 2 != 0;
       const QPointF at(x, y);
       if (odd)
-        p.fillPath(Star(at, 4, 1.6 * u, 0.55 * u), Rgb(t.light, 0.55));
+        p.fillPath(StarPath(at, 4, 1.6 * u, 0.55 * u), Rgb(t.light, 0.55));
       else
         p.fillPath(SteppedLozenge(at, 1.2 * u, 1.2 * u, 2), Rgb(t.deep, 0.55));
     }
@@ -542,11 +533,11 @@ void PaintCarpet(QPainter& p, const Panel& panel, int index) {
   const std::array<std::pair<double, QRgb>, 5> rings = {
       {{1.0, t.light}, {0.86, t.accent}, {0.74, t.deep}, {0.48, t.ground}, {0.3, t.light}}};
   for (const auto& [scale, colour] : rings) p.fillPath(SteppedLozenge(c, hw * scale, hh * scale, 6), Rgb(colour));
-  p.fillPath(Star(c, 8, hw * 0.22, hw * 0.1, kPi / 8), Rgb(t.deep));
+  p.fillPath(StarPath(c, 8, hw * 0.22, hw * 0.1, kPi / 8), Rgb(t.deep));
   for (int i = 0; i < 4; ++i) {
     const QPointF at = Polar(c, hw * 0.6, kPi / 4 + i * kPi / 2);
     const QPointF at2(c.x() + (at.x() - c.x()), c.y() + (at.y() - c.y()) * hh / hw);
-    p.fillPath(Star(at2, 4, 2.2 * u, 0.8 * u), Rgb(t.light));
+    p.fillPath(StarPath(at2, 4, 2.2 * u, 0.8 * u), Rgb(t.light));
   }
 }
 
@@ -804,7 +795,7 @@ void PaintDiamond(QPainter& p, const Panel& panel, int index) {
   p.setPen(QPen(Rgb(t.light), Hair(panel, 0.6)));
   p.setBrush(Qt::NoBrush);
   p.drawPath(gem);
-  p.fillPath(Star(c - QPointF(hw * 0.3, hh * 0.35), 4, 2.4 * u, 0.5 * u), QColor(255, 255, 255, 220));
+  p.fillPath(StarPath(c - QPointF(hw * 0.3, hh * 0.35), 4, 2.4 * u, 0.5 * u), QColor(255, 255, 255, 220));
 }
 
 // ---------------------------------------------------------------- Knightly
@@ -1130,7 +1121,7 @@ void Strewn(QPainter& p, const Panel& panel, const Tones& t) {
   const QPointF c = panel.Centre();
   for (const double x : Steps(panel.rect.left(), panel.rect.right(), c.x(), 8 * u))
     for (const double y : Steps(panel.rect.top(), panel.rect.bottom(), c.y(), 8 * u)) {
-      p.fillPath(Star(QPointF(x, y), 4, 1.8 * u, 0.6 * u, 0), Rgb(t.light, 0.2));
+      p.fillPath(StarPath(QPointF(x, y), 4, 1.8 * u, 0.6 * u, 0), Rgb(t.light, 0.2));
       p.fillPath(Ellipse(QPointF(x + 4 * u, y + 4 * u), 0.6 * u, 0.6 * u), Rgb(t.accent, 0.45));
     }
   InsetFrame(p, panel, 2.2 * u, Rgb(t.light, 0.85), Hair(panel, 0.8));
@@ -1546,17 +1537,17 @@ struct Emblem {
 
 Emblem Compass() {
   const QPainterPath ring = Ellipse({50, 50}, 36, 36).subtracted(Ellipse({50, 50}, 32, 32));
-  return {Union({Star({50, 50}, 4, 48, 9), ring}), Star({50, 50}, 4, 32, 7, -kPi / 4)};
+  return {Union({StarPath({50, 50}, 4, 48, 9), ring}), StarPath({50, 50}, 4, 32, 7, -kPi / 4)};
 }
 
 Emblem Sun() {
-  return {Union({Star({50, 50}, 16, 47, 30), Star({50, 50}, 16, 40, 28, -kPi / 2 + kPi / 16)}),
+  return {Union({StarPath({50, 50}, 16, 47, 30), StarPath({50, 50}, 16, 40, 28, -kPi / 2 + kPi / 16)}),
           Ellipse({50, 50}, 24, 24)};
 }
 
 Emblem Moon() {
   return {Ellipse({44, 52}, 36, 36).subtracted(Ellipse({60, 42}, 31, 31)),
-          Union({Star({72, 28}, 5, 10, 4), Star({82, 60}, 5, 7, 2.8), Star({62, 80}, 5, 5, 2)})};
+          Union({StarPath({72, 28}, 5, 10, 4), StarPath({82, 60}, 5, 7, 2.8), StarPath({62, 80}, 5, 5, 2)})};
 }
 
 Emblem Anchor() {
@@ -1588,7 +1579,7 @@ Emblem Snowflake() {
       lines.lineTo(Polar(base, length, a - 0.9));
     }
   }
-  return {Outline(lines, 4.5), Star({50, 50}, 6, 12, 7)};
+  return {Outline(lines, 4.5), StarPath({50, 50}, 6, 12, 7)};
 }
 
 Emblem Crown() {

@@ -15,6 +15,7 @@
 #include <numbers>
 #include <vector>
 
+#include "star_path.h"
 #include "end_game_parts.h"
 #include "gif_frames.h"
 #include "menu_parts.h"
@@ -242,21 +243,6 @@ void DrawBranch(QPainter& p, double side, double grown) {
   }
 }
 
-QPainterPath Star(QPointF centre, double outer, double inner) {
-  QPainterPath star;
-  for (int k = 0; k < 10; ++k) {
-    const double a = -kPi / 2 + k * kPi / 5;
-    const double r = k % 2 == 0 ? outer : inner;
-    const QPointF point = centre + QPointF(r * std::cos(a), r * std::sin(a));
-    if (k == 0)
-      star.moveTo(point);
-    else
-      star.lineTo(point);
-  }
-  star.closeSubpath();
-  return star;
-}
-
 void DrawBow(QPainter& p) {
   const QPointF knot = OnWreath(1, 90) + QPointF(0, 4);
   p.setPen(QPen(QColor(60, 10, 20), 1));
@@ -294,7 +280,7 @@ QImage GoodFrame(int frame) {
     silver.setColorAt(1, QColor(120, 128, 150));
     p.setPen(QPen(QColor(60, 64, 90), 1.2));
     p.setBrush(silver);
-    p.drawPath(Star(kWreathCentre, size, size * 0.45));
+    p.drawPath(StarPath(kWreathCentre, 5, size, size * 0.45));
   }
   if (frame >= 20) {
     const double twinkle = (frame - 20) / 4.0;

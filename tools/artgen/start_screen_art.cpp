@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "star_path.h"
 #include "menu_parts.h"
 
 namespace art {
@@ -13,21 +14,6 @@ namespace {
 
 constexpr QSize kLogoSize(60, 60);
 constexpr QSize kRunnerSize(60, 70);
-
-QPainterPath Star(QPointF centre, double outer, double inner) {
-  QPainterPath star;
-  for (int k = 0; k < 10; ++k) {
-    const double angle = -std::numbers::pi / 2 + k * std::numbers::pi / 5;
-    const double r = k % 2 == 0 ? outer : inner;
-    const QPointF point = centre + QPointF(std::cos(angle) * r, std::sin(angle) * r);
-    if (k == 0)
-      star.moveTo(point);
-    else
-      star.lineTo(point);
-  }
-  star.closeSubpath();
-  return star;
-}
 
 // Three cards fanned over a gold star. The middle card lies under the
 // other two, and each shows its sign near its top, clear of its neighbours.
@@ -41,7 +27,7 @@ QImage Logo() {
   p.translate(0, 26);
   p.scale(0.56, 0.56);
   DrawGlow(p, QPointF(30, 11), 12, QColor(255, 240, 170, 200));
-  const QPainterPath star = Star(QPointF(30, 11), 10, 4.2);
+  const QPainterPath star = StarPath(QPointF(30, 11), 5, 10, 4.2);
   QLinearGradient gold(QPointF(30, 1), QPointF(30, 20));
   gold.setColorAt(0, QColor(255, 246, 190));
   gold.setColorAt(0.5, QColor(246, 196, 60));
