@@ -178,8 +178,17 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   ApplyWindowSize(windowSize);
 }
 
+void TForm1::UseCardOptions() {
+  cardSettings_.DeckStyle = options_->cards.deckStyle;
+  cardSettings_.BackStyle = options_->cards.backStyle;
+  cardSettings_.AlwaysOneBack = options_->cards.alwaysOneBack;
+  cardSettings_.BackgroundKind = options_->background.kind;
+  cardSettings_.BackgroundColour = options_->background.colour;
+}
+
 void TForm1::UseOptions(Options& options) {
   options_ = &options;
+  UseCardOptions();
   soundOn_ = options.general.soundOn;
   match_.options.FlyCards = options.general.flyCards;
   match_.options.FiguresHavePoints = options.cards.figuresHavePoints;
@@ -226,6 +235,15 @@ void TForm1::ApplyWindowSize(int setting) {
   Relayout();
 }
 
+void TForm1::KeepFallbacks() {
+  // A deck, back style or background that could not be loaded leaves the
+  // first choices in force, in the options too.
+  options_->cards.deckStyle = cardSettings_.DeckStyle;
+  options_->cards.backStyle = cardSettings_.BackStyle;
+  options_->background = {cardSettings_.BackgroundKind, cardSettings_.BackgroundColour};
+  if (cardSettings_.MainMenuDesign == 1) options_->design.menuDesign = options_->design.tableDesign = 0;
+}
+
 void TForm1::Relayout() {
   layout_ = LayoutTable(scale_, pictures_.Cell(), SlotOffsetX(!pictures_.WideDeck(), scene_.smallWindow));
   PlaceControls();
@@ -263,6 +281,10 @@ void TForm1::StartGame(int slot, const LoadedPlayer& player) {
   menu_.Hide();
   scene_kind_ = Scene::Table;
   timer1_.Stop();
+  // The deck, backs and table ground the options chose, at the window's size.
+  UseCardOptions();
+  ApplyWindowSize(static_cast<int>(options_->general.windowSize));
+  KeepFallbacks();
   for (QAction* action : popup_->actions()) action->setEnabled(true);
   ShowTable(true);
   // The name change belongs to games against the computer.
@@ -304,7 +326,8 @@ void TForm1::LayoutMenu() {
   scene_kind_ = Scene::Menu;
   ShowTable(false);
   for (QAction* action : popup_->actions()) {
-    const bool gameOnly = action->objectName() == "Quit" || action->objectName() == "GenCount";
+    const QString name = action->objectName();
+    const bool gameOnly = name == "Quit" || name == "GenCount" || name == "ChangeName";
     action->setEnabled(!gameOnly);
   }
   const int setting = static_cast<int>(options_->general.windowSize);
@@ -314,14 +337,11 @@ void TForm1::LayoutMenu() {
   setFixedSize(scale_.clientWidth, scale_.clientHeight);
   if (isWindow() && !isFullScreen())
     move(screen.left() + (screen.width() - width()) / 2, screen.top() + (screen.height() - height()) / 2);
-  cardSettings_.BackgroundKind = options_->background.kind;
-  cardSettings_.BackgroundColour = options_->background.colour;
+  UseCardOptions();
   cardSettings_.MainMenuDesign = options_->design.menuDesign + 1;
   pictures_.SetScale(scale_.scale);
   pictures_.LoadBackground(cardSettings_, options_->design.menuDesign == 1, size());
-  // A background that could not be loaded leaves the first choices in force.
-  options_->background = {cardSettings_.BackgroundKind, cardSettings_.BackgroundColour};
-  if (cardSettings_.MainMenuDesign == 1) options_->design.menuDesign = options_->design.tableDesign = 0;
+  KeepFallbacks();
   menu_.Layout(scale_, *options_, pictures_.Background(), CurrentMenuFacts(), QDateTime::currentDateTime());
   update();
   timer1_.Start(kSceneTickMs);

@@ -131,6 +131,8 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
 
  private:
   void ApplyWindowSize(int setting);
+  void UseCardOptions();
+  void KeepFallbacks();
   void ShowTable(bool shown);
   MenuActions MenuActionsOf();
   MenuFacts CurrentMenuFacts() const;

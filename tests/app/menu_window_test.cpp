@@ -302,6 +302,21 @@ TEST_F(MenuWindowTest, ALanguageSwitchRelabelsTheMenu) {
   EXPECT_EQ(window.Menu().ExitButton()->text(), QText(TextIn(msg::Exit, RUS)));
 }
 
+// The deck chosen in the options is the one the next game is dealt with.
+TEST_F(MenuWindowTest, TheNextGameUsesTheDeckOfTheOptions) {
+  EndIntro();
+  const Card ace = CardFromNumber(1);
+  window.StartGame("Anna");
+  const QImage first = window.Pictures().CardPicture(ace);
+  window.ReturnToMenu();
+  options.cards.deckStyle = 2;
+  window.StartGame("Anna");
+  EXPECT_EQ(options.cards.deckStyle, 2) << "the deck is there";
+  EXPECT_NE(window.Pictures().CardPicture(ace), first);
+  window.ReturnToMenu();
+  EXPECT_FALSE(window.findChild<QAction*>("ChangeName")->isEnabled()) << "no name to change in the menu";
+}
+
 // A game started from the menu hides it, and "Exit to menu" brings it back.
 TEST_F(MenuWindowTest, AGameFromTheMenuReturnsToIt) {
   EndIntro();
