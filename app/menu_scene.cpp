@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
 #include <QPushButton>
@@ -84,6 +85,19 @@ QFont ClubListFont(const Options& options, const DisplayScale& s, bool smallWind
   return ProgramFont(QString::fromStdString(options.fonts.courier.face),
                      FontSize(static_cast<int>(std::lround(s.scale * 16)), "conew", roles), true);
 }
+
+// A label that plays a GIF and answers a click.
+class ClickableLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> onClick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()) && onClick) onClick();
+    QLabel::mouseReleaseEvent(event);
+  }
+};
 
 QMovie* MovieOf(const QString& name, QObject* parent) {
   QByteArray bytes;
@@ -174,14 +188,22 @@ MenuScene::MenuScene(QWidget* window, MenuActions actions) : window_(window), ac
   };
 
   auto label = [this](const char* name) {
-    auto* l = new QLabel(window_);
+    auto* l = new ClickableLabel(window_);
     l->setObjectName(name);
     l->hide();
     parts_.push_back(l);
     return l;
   };
-  newsSiren_ = label("RxGIFAnNews");
-  chatSiren_ = label("RxGIFAnChat");
+  ClickableLabel* newsSiren = label("RxGIFAnNews");
+  ClickableLabel* chatSiren = label("RxGIFAnChat");
+  newsSiren->onClick = [this] {
+    if (actions_.news) actions_.news();
+  };
+  chatSiren->onClick = [this] {
+    if (actions_.chat) actions_.chat();
+  };
+  newsSiren_ = newsSiren;
+  chatSiren_ = chatSiren;
   animationLeft_ = label("RxGIFAn1");
   animationRight_ = label("RxGIFAn2");
   movieLeft_ = MovieOf("GifMenu1", animationLeft_);
@@ -192,8 +214,7 @@ MenuScene::MenuScene(QWidget* window, MenuActions actions) : window_(window), ac
   if (movieRight_) animationRight_->setMovie(movieRight_);
   if (newsMovie_) newsSiren_->setMovie(newsMovie_);
   if (chatMovie_) chatSiren_->setMovie(chatMovie_);
-  // The sirens open the news and the chat; a label reports no clicks of its own.
-  for (QLabel* siren : {newsSiren_, chatSiren_}) siren->setCursor(Qt::PointingHandCursor);
+  // The shelf's newspaper opens the news, its speech bubble the chat.
   newsShelf_->onRelease = [this](QPoint at, Qt::MouseButton) {
     const auto& what = at.x() < kShelfSize.width() / 2 ? actions_.news : actions_.chat;
     if (what) what();
@@ -281,7 +302,6 @@ void MenuScene::PaintTitles() {
 }
 
 void MenuScene::PaintSideIcons(const MenuFacts& facts) {
-  const bool ownCursor = true;
   for (int k = 0; k < kMenuIcons; ++k) {
     const auto icon = static_cast<MenuIcon>(k);
     PictureControl* control = icons_[static_cast<std::size_t>(k)];
@@ -299,7 +319,7 @@ void MenuScene::PaintSideIcons(const MenuFacts& facts) {
     control->setGeometry(rect);
     control->SetPicture(picture);
     control->setToolTip(IconHint(icon, facts.accountState));
-    control->setCursor(ProgramCursor(CursorKind::kHand, ownCursor));
+    control->setCursor(ProgramCursor(CursorKind::kHand, ownCursor_));
     control->show();
   }
 }
@@ -383,6 +403,7 @@ void MenuScene::PaintShelves(const MenuFacts& facts) {
     label->show();
     label->raise();
   };
+  for (QLabel* label : {newsSiren_, chatSiren_}) label->setCursor(ProgramCursor(CursorKind::kHand, ownCursor_));
   siren(newsSiren_, newsMovie_, layout_.newsSiren, facts.newsWaiting, QStringLiteral("Zor News!"));
   siren(chatSiren_, chatMovie_, layout_.chatSiren, facts.chatWaiting, QStringLiteral("Zor Chat!"));
 }
@@ -422,6 +443,7 @@ void MenuScene::Layout(const DisplayScale& scale, const Options& options, const 
   scale_ = scale;
   windowSetting_ = static_cast<int>(options.general.windowSize);
   captionStyle_ = options.general.captionStyle;
+  ownCursor_ = options.general.ownCursor;
   netGame_ = options.general.netGame;
   background_ = background;
   windowColour_ = MenuWindowColour(options.design.menuDesign, options.background.kind, options.background.colour);

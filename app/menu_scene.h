@@ -124,6 +124,7 @@ class MenuScene {
   DisplayScale scale_;
   int windowSetting_ = 1;
   int captionStyle_ = 1;
+  bool ownCursor_ = true;
   bool netGame_ = false;
   int language_ = 0;
   QImage background_;

@@ -295,6 +295,20 @@ TEST_F(MenuWindowTest, TheTournamentIconAsksToLogIn) {
   EXPECT_EQ(window.Showing(), Scene::Menu);
 }
 
+// On the large window's shelf the sirens answer a click (the news and chat
+// come with the online club and say so).
+TEST_F(MenuWindowTest, TheSirensOnTheShelfAnswerAClick) {
+  options.general.windowSize = WindowSize::Large;
+  EndIntro();
+  for (const char* siren : {"RxGIFAnNews", "RxGIFAnChat"}) {
+    QWidget* label = window.findChild<QWidget*>(siren);
+    ASSERT_TRUE(label->isVisible()) << siren;
+    const auto closed = CloseTheNextWindow();
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(*closed, "NoticeWindow") << siren;
+  }
+}
+
 TEST_F(MenuWindowTest, ALanguageSwitchRelabelsTheMenu) {
   EndIntro();
   SetLanguage(RUS);
