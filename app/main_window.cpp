@@ -538,7 +538,14 @@ void TForm1::Welcome(int slot) {
   const std::optional<WelcomeResult> accepted = ShowWelcome({slot}, PlayerListPath(), *options_, this, &error);
   // The last used name is kept even when the player turns back.
   SaveOptions(ProgramFolder(), *options_, this);
-  if (accepted) StartGame(accepted->slot, accepted->player);
+  if (!accepted) return;
+  // Play between machines is not wired to its sockets yet: say so rather
+  // than start a game against the computer in its place.
+  if (accepted->network) {
+    ShowNotice(QText(msg::Multiplayer) + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this);
+    return;
+  }
+  StartGame(accepted->slot, accepted->player);
 }
 
 void TForm1::PrepareTable(bool) {

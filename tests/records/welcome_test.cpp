@@ -1,5 +1,7 @@
 // The welcome dialog's rules: the name offered, the password comparison and
-// OK's checks in their order, for members, new players and name changes.
+// OK's checks in their order, for members, new players and name changes; for
+// a network game the address and port rules, the field filters and the own
+// address boxes.
 
 #include "records/welcome.h"
 
@@ -53,6 +55,118 @@ TEST(Welcome, PrefilledNameIsTheLastNameWhenItFits) {
   for (const auto& [lastName, prefilled] : cases) EXPECT_EQ(PrefilledName(lastName), prefilled) << lastName;
 }
 
+TEST(Welcome, ANetworkNameFitsInSixCharacters) {
+  WelcomeRequest local;
+  WelcomeRequest network;
+  network.network = true;
+  EXPECT_EQ(NameLimit(local), 20);
+  EXPECT_EQ(NameLimit(network), 6);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Gleb", "Gleb"}, {"Glebov", "Glebov"}, {"Glebova", "Mr.X"}, {" Gleb ", "Gleb"}, {kVeraCp1251, kVeraCp1251},
+  };
+  for (const auto& [lastName, prefilled] : cases)
+    EXPECT_EQ(PrefilledName(lastName, NameLimit(network)), prefilled) << lastName;
+}
+
+TEST(Welcome, AnAddressIsFourGroupsOfZeroTo255) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"192.168.0.1", true},
+      {"0.0.0.0", true},
+      {"255.255.255.255", true},
+      {"127.0.0.1", true},
+      {"192.168.0.", false},
+      {"1.2.3", false},
+      {"1234.1.1.1", false},
+      {"1.2.3.4.5", false},
+      {".1.2.3", false},
+      {"1..2.3", false},
+      {"", false},
+      // The groups are numbers a byte holds.
+      {"999.999.999.999", false},
+      {"256.0.0.1", false},
+      {"1.2.3.256", false},
+      // Read as octal by some.
+      {"01.2.3.4", false},
+      {"a.b.c.d", false},
+      {"1.2.3.-4", false},
+      {" 1.2.3.4", false},
+      {"1.2.3.4 ", false},
+      {"1.2.3.4\n", false},
+  };
+  for (const auto& [text, valid] : cases) EXPECT_EQ(IsDottedAddress(text), valid) << text;
+}
+
+TEST(Welcome, APortIsANumberFrom1To65535) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"25666", true}, {"1", true},      {"65535", true},  {"080", true},    {"", false},
+      {"0", false},    {"00000", false}, {"65536", false}, {"99999", false}, {"123456", false},
+      {"-1", false},   {"+80", false},   {"8 0", false},   {"80a", false},
+  };
+  for (const auto& [text, valid] : cases) EXPECT_EQ(IsPortText(text), valid) << text;
+}
+
+TEST(Welcome, TheFiltersKeepDigitsAndTheAddressDots) {
+  struct Case {
+    NetField field;
+    std::string text;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {NetField::Ip, "192.168.0.1", true}, {NetField::Ip, "", true},         {NetField::Ip, "192.", true},
+      {NetField::Ip, "999.1", true},       {NetField::Ip, "192,168", false}, {NetField::Ip, "1 2", false},
+      {NetField::Ip, "a", false},          {NetField::Ip, "١", false},       {NetField::Port, "25666", true},
+      {NetField::Port, "", true},          {NetField::Port, "99999", true},  {NetField::Port, "25.6", false},
+      {NetField::Port, "x", false},        {NetField::Port, "-1", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(KeepsNetText(c.field, c.text), c.kept) << (c.field == NetField::Ip ? "Ip " : "Port ") << c.text;
+}
+
+TEST(Welcome, TheOwnAddressesEndWithTheLoopAndFillSixBoxesAtMost) {
+  const AddressBox loop{"127.0.0.1", "Loop"};
+  struct Case {
+    const char* what;
+    std::vector<AddressBox> found;
+    std::vector<AddressBox> boxes;
+  };
+  const std::vector<Case> cases = {
+      {"nothing found", {}, {loop}},
+      {"two interfaces and the public address",
+       {{"192.168.1.5", ""}, {"10.0.0.2", ""}, {"203.0.113.7", "club"}},
+       {{"192.168.1.5", ""}, {"10.0.0.2", ""}, {"203.0.113.7", "club"}, loop}},
+      {"empty slots and no public address",
+       {{"", ""}, {"192.168.1.5", ""}, {"", ""}, {"", "club"}},
+       {{"192.168.1.5", ""}, loop}},
+      {"the loop interface takes the loop hint", {{"127.0.0.1", ""}, {"192.168.1.5", ""}}, {loop, {"192.168.1.5", ""}}},
+      {"the public address is one of the interfaces",
+       {{"203.0.113.7", ""}, {"203.0.113.7", "club"}},
+       {{"203.0.113.7", "club"}, loop}},
+      {"six interfaces leave no room",
+       {{"10.0.0.1", ""},
+        {"10.0.0.2", ""},
+        {"10.0.0.3", ""},
+        {"10.0.0.4", ""},
+        {"10.0.0.5", ""},
+        {"10.0.0.6", ""},
+        {"203.0.113.7", "club"}},
+       {{"10.0.0.1", ""}, {"10.0.0.2", ""}, {"10.0.0.3", ""}, {"10.0.0.4", ""}, {"10.0.0.5", ""}, {"10.0.0.6", ""}}},
+      {"five interfaces leave room for the public address",
+       {{"10.0.0.1", ""},
+        {"10.0.0.2", ""},
+        {"10.0.0.3", ""},
+        {"10.0.0.4", ""},
+        {"10.0.0.5", ""},
+        {"203.0.113.7", "club"}},
+       {{"10.0.0.1", ""},
+        {"10.0.0.2", ""},
+        {"10.0.0.3", ""},
+        {"10.0.0.4", ""},
+        {"10.0.0.5", ""},
+        {"203.0.113.7", "club"}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AddressBoxes(c.found), c.boxes) << c.what;
+}
+
 TEST(Welcome, PasswordsAreComparedFilledWithBlanks) {
   struct Case {
     std::string stored, typed;
@@ -74,6 +188,8 @@ TEST(Welcome, EachFaultSendsThePlayerBackToItsField) {
       {WelcomeFault::NameTaken, WelcomeField::Name},
       {WelcomeFault::PasswordsDiffer, WelcomeField::Password},
       {WelcomeFault::IncorrectPassword, WelcomeField::Password},
+      {WelcomeFault::IncorrectAddress, WelcomeField::Ip},
+      {WelcomeFault::IncorrectPort, WelcomeField::Port},
   };
   for (const auto& [fault, field] : cases) EXPECT_EQ(FieldOf(fault), field);
 }
@@ -178,6 +294,86 @@ TEST(Welcome, ANameChangeRefusesOnlyAnotherMembersName) {
   EXPECT_EQ(check.result.slot, 2);
   EXPECT_EQ(check.result.player.name, Filled("Vera", 20));
   EXPECT_EQ(check.result.player.passwordCode, PasswordCode("new"));
+}
+
+WelcomeRequest NetRequest(int slot) {
+  WelcomeRequest request{slot};
+  request.network = true;
+  return request;
+}
+
+TEST(Welcome, ANetworkGameChecksTheServerAfterThePlayer) {
+  struct Case {
+    const char* what;
+    WelcomeRequest request;
+    WelcomeEntry entry;
+    std::optional<WelcomeFault> fault;
+    std::optional<NetChoice> choice;
+  };
+  const auto entry = [](NetRole role, std::string ip, std::string port) {
+    return WelcomeEntry{"Vera", "ab", "ab", role, std::move(ip), std::move(port)};
+  };
+  const WelcomeRequest newPlayer = NetRequest(kNewPlayerSlot);
+  const std::vector<Case> cases = {
+      {"host", newPlayer, entry(NetRole::Host, "", "25666"), std::nullopt, NetChoice{NetRole::Host, "", "25666"}},
+      {"the host's address is not his concern", newPlayer, entry(NetRole::Host, "x", "1"), std::nullopt,
+       NetChoice{NetRole::Host, "", "1"}},
+      {"client", newPlayer, entry(NetRole::SecondParticipant, "192.168.0.1", "65535"), std::nullopt,
+       NetChoice{NetRole::SecondParticipant, "192.168.0.1", "65535"}},
+      {"any role but the host joins", newPlayer, entry(NetRole::None, "10.0.0.1", "25666"), std::nullopt,
+       NetChoice{NetRole::SecondParticipant, "10.0.0.1", "25666"}},
+      {"client, trailing dot", newPlayer, entry(NetRole::SecondParticipant, "192.168.0.", "25666"),
+       WelcomeFault::IncorrectAddress, std::nullopt},
+      {"client, a group above 255", newPlayer, entry(NetRole::SecondParticipant, "999.999.999.999", "25666"),
+       WelcomeFault::IncorrectAddress, std::nullopt},
+      {"client, no address", newPlayer, entry(NetRole::SecondParticipant, "", "25666"), WelcomeFault::IncorrectAddress,
+       std::nullopt},
+      {"the address before the port", newPlayer, entry(NetRole::SecondParticipant, "1.2.3", ""),
+       WelcomeFault::IncorrectAddress, std::nullopt},
+      {"empty port", newPlayer, entry(NetRole::Host, "", ""), WelcomeFault::IncorrectPort, std::nullopt},
+      {"port 0", newPlayer, entry(NetRole::SecondParticipant, "10.0.0.1", "0"), WelcomeFault::IncorrectPort,
+       std::nullopt},
+      {"port above 65535", newPlayer, entry(NetRole::Host, "", "99999"), WelcomeFault::IncorrectPort, std::nullopt},
+      {"the player first",
+       newPlayer,
+       {"Vera", "ab", "ba", NetRole::SecondParticipant, "", ""},
+       WelcomeFault::PasswordsDiffer,
+       std::nullopt},
+      {"a new name longer than six",
+       newPlayer,
+       {"Glebova", "", "", NetRole::Host, "", "25666"},
+       WelcomeFault::IncorrectName,
+       std::nullopt},
+      {"a member",
+       NetRequest(1),
+       {"", "abc", "", NetRole::SecondParticipant, "10.0.0.1", "25666"},
+       std::nullopt,
+       NetChoice{NetRole::SecondParticipant, "10.0.0.1", "25666"}},
+      {"a member keeps his long name",
+       NetRequest(4),
+       {"", "k", "", NetRole::Host, "", "25666"},
+       std::nullopt,
+       NetChoice{NetRole::Host, "", "25666"}},
+      {"a member's wrong password",
+       NetRequest(1),
+       {"", "x", "", NetRole::Host, "", "25666"},
+       WelcomeFault::IncorrectPassword,
+       std::nullopt},
+      {"local play has no server",
+       {kNewPlayerSlot},
+       entry(NetRole::SecondParticipant, "junk", ""),
+       std::nullopt,
+       std::nullopt},
+  };
+  PlayerList list = Sample();
+  list.members[3] = ComposeMemberLine("Konstantin", 1.0, 5, 3, PasswordCode("k"));
+  for (const Case& c : cases) {
+    const WelcomeCheck check = CheckWelcome(c.request, list, c.entry);
+    EXPECT_EQ(check.fault, c.fault) << c.what;
+    if (!c.fault) {
+      EXPECT_EQ(check.result.network, c.choice) << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The welcome dialog driven offscreen: its fields for a member and for a new
 // player, OK's complaints and where they send the player, the keys, the
-// language, and the modal opening on a player list file.
+// language, and the modal opening on a player list file; in network mode the
+// role, the server fields and their filters, and the own address boxes.
 
 #include "records/welcome_window.h"
 
@@ -8,9 +9,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +66,25 @@ class WelcomeWindowTest : public ::testing::Test {
   static void Show(TFormPassword& window) {
     window.show();
     test::Activate(window);
+  }
+
+  std::unique_ptr<TFormPassword> MakeNet(int slot = kNewPlayerSlot, const std::string& lastName = "Gleb") {
+    WelcomeRequest request{slot};
+    request.network = true;
+    request.savedIp = "192.168.0.7";
+    request.savedPort = "4321";
+    request.deals = 2;
+    return Make(request, lastName);
+  }
+
+  static QRadioButton* RoleItem(const QWidget& window, int item) {
+    return window.findChild<QRadioButton*>("RadioButton" + QString::number(item + 1));
+  }
+  static QAbstractButton* Button(const QWidget& window, int number) {
+    return window.findChild<QAbstractButton*>("Button" + QString::number(number));
+  }
+  static QLineEdit* Box(const QWidget& window, int number) {
+    return window.findChild<QLineEdit*>("EditIP" + QString::number(number));
   }
 
   static QLineEdit* Edit(const QWidget& window, int number) {
@@ -201,6 +224,239 @@ TEST_F(WelcomeWindowTest, EveryComplaintFitsItsLineInEveryLanguage) {
   }
 }
 
+TEST_F(WelcomeWindowTest, TheNetworkControlsShowOnlyInNetworkMode) {
+  for (const bool network : {false, true}) {
+    auto window = network ? MakeNet() : Make({kNewPlayerSlot});
+    Show(*window);
+    EXPECT_EQ(window->height(), network ? kWelcomeNetHeight : kWelcomeLocalHeight) << network;
+    EXPECT_EQ(Edit(*window, 1)->maxLength(), network ? 6 : 20) << network;
+    for (QWidget* part : std::initializer_list<QWidget*>{window->findChild<QGroupBox*>("RadioGroup1"), Edit(*window, 4),
+                                                         Edit(*window, 5), Label(*window, 5), Label(*window, 6),
+                                                         Label(*window, 7), window->findChild<QSpinBox*>("SpinEdit1"),
+                                                         Button(*window, 3), Button(*window, 4)}) {
+      ASSERT_NE(part, nullptr);
+      EXPECT_EQ(part->isVisible(), network) << part->objectName().toStdString();
+      // Inside the form, clear of the buttons below.
+      if (network) {
+        EXPECT_TRUE(window->rect().contains(part->geometry())) << part->objectName().toStdString();
+        EXPECT_FALSE(part->geometry().intersects(Button(*window, 1)->geometry())) << part->objectName().toStdString();
+      }
+    }
+    for (int box = 1; box <= 6; ++box) EXPECT_FALSE(Box(*window, box)->isVisible()) << box;
+  }
+}
+
+TEST_F(WelcomeWindowTest, NetworkSetupPresetsTheHost) {
+  auto window = MakeNet();
+  Show(*window);
+  EXPECT_EQ(window->findChild<QGroupBox*>("RadioGroup1")->title(), "Server / Client");
+  EXPECT_EQ(RoleItem(*window, 0)->text(), "Server create the game");
+  EXPECT_EQ(RoleItem(*window, 1)->text(), "Client enters to game");
+  EXPECT_TRUE(RoleItem(*window, 0)->isChecked());
+  EXPECT_EQ(Label(*window, 5)->text(), "Enter IP of server:");
+  EXPECT_EQ(Label(*window, 6)->text(), "Enter Port of server:");
+  EXPECT_EQ(Label(*window, 7)->text(), "Number games:");
+  EXPECT_EQ(Button(*window, 3)->text(), "To receive the IP-addresses");
+  EXPECT_EQ(Button(*window, 4)->text(), "?");
+  EXPECT_FALSE(Edit(*window, 4)->isEnabled());
+  EXPECT_FALSE(Label(*window, 5)->isEnabled());
+  EXPECT_EQ(Edit(*window, 4)->text(), "");
+  EXPECT_EQ(Edit(*window, 5)->text(), "4321");
+  EXPECT_EQ(Edit(*window, 5)->maxLength(), 5);
+  auto* deals = window->findChild<QSpinBox*>("SpinEdit1");
+  EXPECT_EQ(deals->minimum(), 1);
+  EXPECT_EQ(deals->maximum(), 30);
+  EXPECT_EQ(deals->value(), 2);
+  EXPECT_TRUE(deals->isReadOnly());
+  EXPECT_FALSE(deals->isEnabled());
+  EXPECT_FALSE(Label(*window, 7)->isEnabled());
+  EXPECT_EQ(Edit(*window, 1)->text(), "Gleb");
+  // A last name too long for the network goes the way of any too long name.
+  auto longName = MakeNet(kNewPlayerSlot, "Glebova");
+  EXPECT_EQ(Edit(*longName, 1)->text(), "Mr.X");
+}
+
+TEST_F(WelcomeWindowTest, TheRoleSwitchesTheServerAddress) {
+  auto window = MakeNet();
+  Show(*window);
+  QTest::mouseClick(RoleItem(*window, 1), Qt::LeftButton, {}, QPoint(8, RoleItem(*window, 1)->height() / 2));
+  EXPECT_TRUE(RoleItem(*window, 1)->isChecked());
+  EXPECT_TRUE(Edit(*window, 4)->isEnabled());
+  EXPECT_TRUE(Label(*window, 5)->isEnabled());
+  EXPECT_EQ(Edit(*window, 4)->text(), "192.168.0.7");
+  QTest::mouseClick(RoleItem(*window, 0), Qt::LeftButton, {}, QPoint(8, RoleItem(*window, 0)->height() / 2));
+  EXPECT_TRUE(RoleItem(*window, 0)->isChecked());
+  EXPECT_FALSE(Edit(*window, 4)->isEnabled());
+  EXPECT_FALSE(Label(*window, 5)->isEnabled());
+  EXPECT_EQ(Edit(*window, 4)->text(), "");
+}
+
+TEST_F(WelcomeWindowTest, TheServerFieldsUndoOnlyAStrayCharacter) {
+  struct Case {
+    int field;
+    QString keys;
+    QString text;
+  };
+  const std::vector<Case> cases = {
+      {4, "10.0.0.1", "10.0.0.1"}, {4, "10.0,0.1", "10.00.1"}, {4, "10 .1", "10.1"},
+      {4, "999.9", "999.9"},       {4, "1a2b", "12"},          {5, "8080", "8080"},
+      {5, "80x80", "8080"},        {5, "8.0", "80"},           {5, "6553", "6553"},
+  };
+  for (const Case& c : cases) {
+    auto window = MakeNet();
+    Show(*window);
+    RoleItem(*window, 1)->click();
+    QLineEdit* field = Edit(*window, c.field);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, c.keys);
+    EXPECT_EQ(field->text(), c.text) << c.keys.toStdString();
+    // A refused character leaves the cursor where typing goes on.
+    QTest::keyClicks(field, "1");
+    EXPECT_EQ(field->text(), c.text + "1") << c.keys.toStdString();
+  }
+  // In the middle of the text as well.
+  auto window = MakeNet();
+  Show(*window);
+  QLineEdit* port = Edit(*window, 5);
+  port->setFocus();
+  port->setCursorPosition(2);
+  QTest::keyClicks(port, "x9");
+  EXPECT_EQ(port->text(), "43921");
+}
+
+TEST_F(WelcomeWindowTest, ASavedValueTheFilterRefusesIsNotOffered) {
+  WelcomeRequest request{kNewPlayerSlot};
+  request.network = true;
+  request.savedIp = "server.lan";
+  request.savedPort = "80 ";
+  auto window = Make(request);
+  Show(*window);
+  EXPECT_EQ(Edit(*window, 5)->text(), "");
+  RoleItem(*window, 1)->click();
+  EXPECT_EQ(Edit(*window, 4)->text(), "");
+  QTest::keyClicks(Edit(*window, 4), "10.0.0.1");
+  EXPECT_EQ(Edit(*window, 4)->text(), "10.0.0.1");
+}
+
+TEST_F(WelcomeWindowTest, OkChecksTheServerAndSendsThePlayerToIt) {
+  struct Case {
+    const char* what;
+    bool client;
+    QString ip, port;
+    QString message;  // empty: accepted
+    int focus;
+  };
+  const std::vector<Case> cases = {
+      {"client, no address", true, "", "25666", "Incorrect IP-address!", 4},
+      {"client, a trailing dot", true, "192.168.0.", "25666", "Incorrect IP-address!", 4},
+      {"client, a group above 255", true, "999.999.999.999", "25666", "Incorrect IP-address!", 4},
+      {"client, the address before the port", true, "1.2.3", "", "Incorrect IP-address!", 4},
+      {"host, empty port", false, "", "", "Incorrect Port!", 5},
+      {"host, port 0", false, "", "0", "Incorrect Port!", 5},
+      {"client, port above 65535", true, "10.0.0.1", "65536", "Incorrect Port!", 5},
+      {"host", false, "", "25666", "", 0},
+      {"client", true, "10.0.0.1", "2000", "", 0},
+  };
+  for (const Case& c : cases) {
+    auto window = MakeNet();
+    Show(*window);
+    RoleItem(*window, c.client ? 1 : 0)->click();
+    if (c.client) Edit(*window, 4)->setText(c.ip);
+    Edit(*window, 5)->setText(c.port);
+    Enter(*window, {"Vera", "pw", "pw"}, 2);
+    if (c.message.isEmpty()) {
+      ASSERT_TRUE(window->Result().has_value()) << c.what;
+      const NetChoice choice{c.client ? NetRole::SecondParticipant : NetRole::Host, c.ip.toStdString(),
+                             c.port.toStdString()};
+      EXPECT_EQ(window->Result()->network, choice) << c.what;
+      EXPECT_EQ(window->Result()->player.name, "Vera" + std::string(16, ' ')) << c.what;
+      continue;
+    }
+    EXPECT_TRUE(window->isVisible()) << c.what;
+    EXPECT_FALSE(window->Result().has_value()) << c.what;
+    EXPECT_TRUE(Label(*window, 4)->isVisible()) << c.what;
+    EXPECT_EQ(Label(*window, 4)->text(), c.message) << c.what;
+    EXPECT_EQ(QApplication::focusWidget(), Edit(*window, c.focus)) << c.what;
+    QTest::keyClick(Edit(*window, c.focus), Qt::Key_1);
+    EXPECT_FALSE(Label(*window, 4)->isVisible()) << c.what;
+  }
+}
+
+TEST_F(WelcomeWindowTest, EnterInAServerFieldIsOk) {
+  for (const int field : {4, 5}) {
+    auto window = MakeNet();
+    Show(*window);
+    RoleItem(*window, 1)->click();
+    Enter(*window, {"Vera", "", ""}, field);
+    EXPECT_TRUE(window->Result().has_value()) << "Edit" << field;
+  }
+}
+
+TEST_F(WelcomeWindowTest, TheOwnAddressesFillTheBoxesInOrder) {
+  std::vector<AddressBox> found = {{"192.168.1.5", ""}, {"10.0.0.2", ""}, {"203.0.113.7", "club.example"}};
+  auto window = MakeNet();
+  Show(*window);
+  window->SetAddressSource([&found] { return found; });
+  Button(*window, 3)->click();
+  const std::vector<std::pair<QString, QString>> shown = {
+      {"192.168.1.5", ""}, {"10.0.0.2", ""}, {"203.0.113.7", "club.example"}, {"127.0.0.1", "Loop"}};
+  for (int box = 1; box <= 6; ++box) {
+    const bool filled = box <= static_cast<int>(shown.size());
+    EXPECT_EQ(Box(*window, box)->isVisible(), filled) << box;
+    EXPECT_TRUE(Box(*window, box)->isReadOnly()) << box;
+    if (!filled) continue;
+    EXPECT_EQ(Box(*window, box)->text(), shown[static_cast<std::size_t>(box - 1)].first) << box;
+    EXPECT_EQ(Box(*window, box)->toolTip(), shown[static_cast<std::size_t>(box - 1)].second) << box;
+  }
+  // Asked again after the machine lost an interface, the spare box goes.
+  found.erase(found.begin());
+  Button(*window, 3)->click();
+  EXPECT_EQ(Box(*window, 1)->text(), "10.0.0.2");
+  EXPECT_EQ(Box(*window, 3)->text(), "127.0.0.1");
+  EXPECT_FALSE(Box(*window, 4)->isVisible());
+}
+
+TEST_F(WelcomeWindowTest, TheRouterHelpOpensWhatItIsGiven) {
+  auto window = MakeNet();
+  Show(*window);
+  EXPECT_FALSE(Button(*window, 4)->isEnabled());
+  int opened = 0;
+  window->SetRouterHelp([&opened] { ++opened; });
+  EXPECT_TRUE(Button(*window, 4)->isEnabled());
+  QTest::mouseClick(Button(*window, 4), Qt::LeftButton);
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(WelcomeWindowTest, TheNetworkFormFitsEveryLanguage) {
+  auto window = MakeNet();
+  Show(*window);
+  RoleItem(*window, 1)->click();
+  Button(*window, 3)->click();
+  QLabel* status = Label(*window, 4);
+  for (const int language : {ENG, RUS, DEU, FRA, SPA, CHI, ITA, CZE, JAP, KOR}) {
+    SetLanguage(language);
+    QApplication::processEvents();
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      if (label == status) continue;
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+          << LanguageCode(language).data() << " " << label->objectName().toStdString();
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+      EXPECT_LE(button->sizeHint().width(), button->width())
+          << LanguageCode(language).data() << " " << button->objectName().toStdString();
+    auto* roles = window->findChild<QGroupBox*>("RadioGroup1");
+    EXPECT_LE(roles->fontMetrics().horizontalAdvance(roles->title()) + 20, roles->width())
+        << LanguageCode(language).data();
+    for (const Message message : {msg::IncorrectIPAddress, msg::IncorrectPort}) {
+      status->setText(QText(message));
+      EXPECT_LE(status->heightForWidth(status->width()), status->height())
+          << LanguageCode(language).data() << " " << status->text().toStdString();
+    }
+  }
+}
+
 TEST_F(WelcomeWindowTest, TheRightPasswordLetsTheMemberIn) {
   struct Case {
     const char* what;
@@ -283,6 +539,24 @@ TEST_F(WelcomeWindowTest, RelabelsOnALanguageSwitch) {
   EXPECT_EQ(window->findChild<QAbstractButton*>("Button2")->text(), "Отмена");
 }
 
+TEST_F(WelcomeWindowTest, RelabelsTheNetworkControlsOnALanguageSwitch) {
+  auto window = MakeNet();
+  Show(*window);
+  Edit(*window, 5)->clear();
+  Enter(*window, {"Vera", "", ""}, 1);
+  ASSERT_EQ(Label(*window, 4)->text(), "Incorrect Port!");
+  SetLanguage(RUS);
+  QApplication::processEvents();
+  EXPECT_EQ(window->findChild<QGroupBox*>("RadioGroup1")->title(), "Сервер / Клиент");
+  EXPECT_EQ(RoleItem(*window, 0)->text(), "Сервер создает игру");
+  EXPECT_EQ(RoleItem(*window, 1)->text(), "Клиент подключается к игре");
+  EXPECT_EQ(Label(*window, 5)->text(), "Введите IP сервера:");
+  EXPECT_EQ(Label(*window, 6)->text(), "Введите порт сервера:");
+  EXPECT_EQ(Label(*window, 7)->text(), "Количество игр:");
+  EXPECT_EQ(Button(*window, 3)->text(), "Получить IP-адреса");
+  EXPECT_EQ(Label(*window, 4)->text(), "Неверный порт!");
+}
+
 class ShowWelcomeTest : public WelcomeWindowTest {
  protected:
   void SetUp() override {
@@ -336,6 +610,59 @@ TEST_F(ShowWelcomeTest, ANewPlayerNeedsNoList) {
   const std::optional<WelcomeResult> result = ShowWelcome({kNewPlayerSlot}, path, options);
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->player.name, "Anna" + std::string(16, ' '));
+}
+
+TEST_F(ShowWelcomeTest, ANetworkGameKeepsItsServer) {
+  struct Case {
+    const char* what;
+    bool client;
+    QString ip, port;
+    NetworkAddress saved;
+  };
+  const std::vector<Case> cases = {
+      {"host", false, "", "3000", {"10.1.1.1", "3000"}},
+      {"client", true, "192.168.5.5", "4000", {"192.168.5.5", "4000"}},
+  };
+  for (const Case& c : cases) {
+    options.general.netGame = true;
+    options.network = {"10.1.1.1", "25666"};
+    WhenOpen([&c](TFormPassword& dialog) {
+      EXPECT_EQ(dialog.height(), kWelcomeNetHeight) << c.what;
+      EXPECT_EQ(Edit(dialog, 5)->text(), "25666") << c.what;
+      if (c.client) {
+        RoleItem(dialog, 1)->click();
+        EXPECT_EQ(Edit(dialog, 4)->text(), "10.1.1.1") << c.what;
+        Edit(dialog, 4)->setText(c.ip);
+      }
+      Edit(dialog, 5)->setText(c.port);
+      Enter(dialog, {"", "abc", ""}, 2);
+    });
+    const std::optional<WelcomeResult> result = ShowWelcome({1}, path, options);
+    ASSERT_TRUE(result.has_value()) << c.what;
+    ASSERT_TRUE(result->network.has_value()) << c.what;
+    EXPECT_EQ(result->network->role, c.client ? NetRole::SecondParticipant : NetRole::Host) << c.what;
+    EXPECT_EQ(options.network, c.saved) << c.what;
+  }
+}
+
+TEST_F(ShowWelcomeTest, ANameChangeOrAFailedOkLeavesTheServerAlone) {
+  options.general.netGame = true;
+  options.network = {"10.1.1.1", "25666"};
+  WhenOpen([](TFormPassword& dialog) {
+    EXPECT_EQ(dialog.height(), kWelcomeLocalHeight);
+    Enter(dialog, {"Annette", "n", "n"}, 1);
+  });
+  const std::optional<WelcomeResult> renamed = ShowWelcome({1, true}, path, options);
+  ASSERT_TRUE(renamed.has_value());
+  EXPECT_FALSE(renamed->network.has_value());
+  WhenOpen([](TFormPassword& dialog) {
+    RoleItem(dialog, 1)->click();
+    Edit(dialog, 4)->setText("1.2.3");
+    Edit(dialog, 5)->setText("7");
+    Enter(dialog, {"", "abc", ""}, 2);
+  });
+  EXPECT_FALSE(ShowWelcome({1}, path, options).has_value());
+  EXPECT_EQ(options.network, (NetworkAddress{"10.1.1.1", "25666"}));
 }
 
 TEST_F(ShowWelcomeTest, AMemberWithoutHisLineOpensNothing) {
