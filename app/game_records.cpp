@@ -15,9 +15,11 @@ PlayerStanding GameRecords::Standing() const {
   return PlayerStanding{player_.name, static_cast<int>(player_.dealNumber), static_cast<int>(player_.scoreBase)};
 }
 
-std::string GameRecords::ListPath() const {
-  return (folder_ + (netGame_ ? kNetworkPlayerListName : kLocalPlayerListName)).toStdString();
+std::string PlayerListPathIn(const QString& folder, bool netGame) {
+  return (folder + (netGame ? kNetworkPlayerListName : kLocalPlayerListName)).toStdString();
 }
+
+std::string GameRecords::ListPath() const { return PlayerListPathIn(folder_, netGame_); }
 
 FinishOutcome GameRecords::Finish(const Match& match, std::time_t now) {
   const DealState& deal = match.deal;

@@ -16,6 +16,9 @@
 
 namespace mt {
 
+// The player list file of the kind of play in `folder` (with a trailing '/').
+std::string PlayerListPathIn(const QString& folder, bool netGame);
+
 // What writing a normal end did.
 struct FinishOutcome {
   GameEnd end;

@@ -31,7 +31,6 @@
 #include "records/welcome_window.h"
 #include "util/blanks.h"
 #include "util/club_addresses.h"
-#include "util/durable_file.h"
 #include "util/program_folder.h"
 #include "settings/speed_window.h"
 #include "util/cp1251.h"
@@ -219,11 +218,16 @@ void TForm1::ShowDealBalloon() {
                   10, 10000, Qt::black, Qt::darkBlue, Qt::black, QColor(255, 255, 225));
 }
 
-void TForm1::ApplyWindowSize(int setting) {
+QRect TForm1::SizeWindow(int setting) {
   const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                         : QRect(0, 0, 1920, 1080);
   scale_ = ScaleForWindowSize(setting, screen.width(), screen.height());
   setFixedSize(scale_.clientWidth, scale_.clientHeight);
+  return screen;
+}
+
+void TForm1::ApplyWindowSize(int setting) {
+  SizeWindow(setting);
   pictures_.SetScale(scale_.scale);
   pictures_.LoadDeck(cardSettings_);
   pictures_.LoadBacks(cardSettings_);
@@ -330,11 +334,7 @@ void TForm1::LayoutMenu() {
     const bool gameOnly = name == "Quit" || name == "GenCount" || name == "ChangeName";
     action->setEnabled(!gameOnly);
   }
-  const int setting = static_cast<int>(options_->general.windowSize);
-  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                        : QRect(0, 0, 1920, 1080);
-  scale_ = ScaleForWindowSize(setting, screen.width(), screen.height());
-  setFixedSize(scale_.clientWidth, scale_.clientHeight);
+  const QRect screen = SizeWindow(static_cast<int>(options_->general.windowSize));
   if (isWindow() && !isFullScreen())
     move(screen.left() + (screen.width() - width()) / 2, screen.top() + (screen.height() - height()) / 2);
   UseCardOptions();
@@ -407,7 +407,8 @@ void TForm1::ReturnToMenu() {
   timer1_.Stop();
   CloseBalloonHint();
   match_.deal.GameRunning = false;
-  ApplyWindowSize(static_cast<int>(options_->general.windowSize));
+  // The next game loads its deck and table at its start; the menu needs
+  // only its own ground.
   LayoutMenu();
 }
 
@@ -422,18 +423,11 @@ void TForm1::TickScene() {
   }
 }
 
-std::string TForm1::PlayerListPath() const {
-  return (ProgramFolder() + (options_->general.netGame ? kNetworkPlayerListName : kLocalPlayerListName))
-      .toStdString();
-}
+std::string TForm1::PlayerListPath() const { return PlayerListPathIn(ProgramFolder(), options_->general.netGame); }
 
 MenuFacts TForm1::CurrentMenuFacts() const {
   MenuFacts facts;
-  const std::optional<std::string> bytes = ReadWholeFile(PlayerListPath(), kMostPlayerListBytes);
-  if (bytes) {
-    ParsedPlayerList parsed = ParsePlayerList(*bytes);
-    if (!parsed.fault) facts.players = std::move(parsed.list);
-  }
+  facts.players = ReadPlayerListFile(PlayerListPath());
   if (facts.players)
     for (const std::string& member : facts.players->members) facts.localDeals += PlayerFromMemberLine(member).dealNumber;
   return facts;

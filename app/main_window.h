@@ -130,6 +130,8 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The window takes the size setting's client area; the screen it stands on.
+  QRect SizeWindow(int setting);
   void ApplyWindowSize(int setting);
   void UseCardOptions();
   void KeepFallbacks();

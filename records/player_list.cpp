@@ -118,19 +118,6 @@ std::string Field(std::string_view line, std::size_t first, std::size_t width) {
   return std::string(line.substr(first - 1, width));
 }
 
-std::optional<PlayerList> ReadList(const std::string& path, std::string* error) {
-  const std::optional<std::string> bytes = ReadWholeFile(path, kMostPlayerListBytes);
-  if (!bytes) {
-    if (error) *error = "cannot read " + path;
-    return std::nullopt;
-  }
-  ParsedPlayerList parsed = ParsePlayerList(*bytes);
-  if (parsed.fault) {
-    if (error) *error = path + " is incorrect: " + DescribeFault(*parsed.fault);
-    return std::nullopt;
-  }
-  return std::move(parsed.list);
-}
 
 bool WriteList(const std::string& path, PlayerList& list, std::string* error) {
   SealPlayerList(list);
@@ -271,14 +258,14 @@ std::optional<LoadedPlayer> LoadPlayer(const std::string& path, int slot, const 
     if (error) *error = "no player slot " + std::to_string(slot);
     return std::nullopt;
   }
-  const std::optional<PlayerList> list = ReadList(path, error);
+  const std::optional<PlayerList> list = ReadPlayerListFile(path, error);
   if (!list) return std::nullopt;
   return PlayerFromMemberLine(list->members[static_cast<std::size_t>(slot - 1)]);
 }
 
 bool RemovePlayerFromFile(const std::string& path, int slot, bool writeProtected, std::string* error) {
   if (!IsMemberSlot(slot) || writeProtected) return true;
-  std::optional<PlayerList> list = ReadList(path, error);
+  std::optional<PlayerList> list = ReadPlayerListFile(path, error);
   if (!list) return false;
   RemovePlayer(*list, slot);
   return WriteList(path, *list, error);
@@ -295,12 +282,26 @@ FileStoreResult StorePlayerInFile(const std::string& path, int slot, std::string
     stored.error = "the player's line is a free line";
     return stored;
   }
-  std::optional<PlayerList> list = ReadList(path, &stored.error);
+  std::optional<PlayerList> list = ReadPlayerListFile(path, &stored.error);
   if (!list) return stored;
   RemovePlayer(*list, slot);
   stored.result = *StorePlayer(*list, line, cycleComplete);
   stored.ok = writeProtected || WriteList(path, *list, &stored.error);
   return stored;
+}
+
+std::optional<PlayerList> ReadPlayerListFile(const std::string& path, std::string* error) {
+  const std::optional<std::string> bytes = ReadWholeFile(path, kMostPlayerListBytes);
+  if (!bytes) {
+    if (error) *error = "cannot read " + path;
+    return std::nullopt;
+  }
+  ParsedPlayerList parsed = ParsePlayerList(*bytes);
+  if (parsed.fault) {
+    if (error) *error = path + " is incorrect: " + DescribeFault(*parsed.fault);
+    return std::nullopt;
+  }
+  return std::move(parsed.list);
 }
 
 int MemberSlotOf(const PlayerList& list, std::string_view name) {
@@ -320,7 +321,7 @@ RenameResult RenamePlayerInFile(const std::string& path, int slot, std::string_v
     renamed.error = "no member " + std::to_string(slot);
     return renamed;
   }
-  std::optional<PlayerList> list = ReadList(path, &renamed.error);
+  std::optional<PlayerList> list = ReadPlayerListFile(path, &renamed.error);
   if (!list) return renamed;
   const std::string old = list->members[static_cast<std::size_t>(slot - 1)];
   if (IsEmptyMemberLine(old)) {

@@ -121,6 +121,10 @@ struct ListVerdict {
 // The start-up check of either file, the network one included.
 ListVerdict VerifyPlayerList(const std::string& path);
 
+// A player list file read and checked whole; nothing, with `error` saying
+// why, when it cannot be read or is incorrect.
+std::optional<PlayerList> ReadPlayerListFile(const std::string& path, std::string* error = nullptr);
+
 // `LoadPlayer`: slots 1–5 read the member line from the file (nothing, and
 // `error` says why, when the file cannot be read or is incorrect); 6 is a
 // new player and 7 or 8 the `outside` record, neither reading the file.

@@ -10,7 +10,6 @@
 #include "presentation/cards_button.h"
 #include "presentation/resource_library.h"
 #include "util/cp1251.h"
-#include "util/durable_file.h"
 #include "records/ok_button.h"
 #include "records/window_animation.h"
 
@@ -71,13 +70,11 @@ QImage PlainScroll() {
 }  // namespace
 
 std::optional<TopTenPlaces> ReadTopTen(const std::string& path) {
-  const std::optional<std::string> bytes = ReadWholeFile(path, kMostPlayerListBytes);
-  if (!bytes) return std::nullopt;
-  const ParsedPlayerList parsed = ParsePlayerList(*bytes);
-  if (parsed.fault) return std::nullopt;
+  const std::optional<PlayerList> list = ReadPlayerListFile(path);
+  if (!list) return std::nullopt;
   TopTenPlaces places;
   for (int p = 0; p < kTopTenLines; ++p) {
-    const std::string_view line = parsed.list.topTen[static_cast<std::size_t>(p)];
+    const std::string_view line = list->topTen[static_cast<std::size_t>(p)];
     places[static_cast<std::size_t>(p)] = {Cp1251ToUtf8(Trimmed(line.substr(0, 20))),
                                            Cp1251ToUtf8(Trimmed(line.substr(20, 6)))};
   }

@@ -19,7 +19,6 @@
 #include "util/blanks.h"
 #include "util/club_addresses.h"
 #include "util/cp1251.h"
-#include "util/durable_file.h"
 #include "util/local_interfaces.h"
 #include "util/remote_config_reader.h"
 
@@ -129,14 +128,6 @@ std::vector<AddressBox> MachineAddresses() {
 }
 
 void OpenRouterHelp() { QDesktopServices::openUrl(QUrl(ClubServerAddress() + "progr/router.html")); }
-
-std::optional<PlayerList> ReadList(const std::string& path) {
-  const std::optional<std::string> bytes = ReadWholeFile(path, kMostPlayerListBytes);
-  if (!bytes) return std::nullopt;
-  ParsedPlayerList parsed = ParsePlayerList(*bytes);
-  if (parsed.fault) return std::nullopt;
-  return std::move(parsed.list);
-}
 
 }  // namespace
 
@@ -401,7 +392,7 @@ void TFormPassword::ShowFault() {
 
 std::optional<WelcomeResult> ShowWelcome(const WelcomeRequest& request, const std::string& playerListPath,
                                          Options& options, QWidget* parent, std::string* error) {
-  std::optional<PlayerList> list = ReadList(playerListPath);
+  std::optional<PlayerList> list = ReadPlayerListFile(playerListPath);
   if (!AsksNewName(request)) {
     const auto fail = [error](std::string why) {
       if (error) *error = std::move(why);

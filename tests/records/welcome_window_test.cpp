@@ -94,6 +94,18 @@ class WelcomeWindowTest : public ::testing::Test {
     return window.findChild<QLabel*>("Label" + QString::number(number));
   }
 
+  // OK was refused: the window stays open with the complaint shown and the
+  // focus in the field to mend, and the next key there takes it away.
+  static void ExpectComplaint(const TFormPassword& window, const QString& message, int focus, const char* what) {
+    EXPECT_TRUE(window.isVisible()) << what;
+    EXPECT_FALSE(window.Result().has_value()) << what;
+    EXPECT_TRUE(Label(window, 4)->isVisible()) << what;
+    EXPECT_EQ(Label(window, 4)->text(), message) << what;
+    EXPECT_EQ(QApplication::focusWidget(), Edit(window, focus)) << what;
+    QTest::keyClick(Edit(window, focus), Qt::Key_1);
+    EXPECT_FALSE(Label(window, 4)->isVisible()) << what;
+  }
+
   // Typing, as a keyboard of any language sends it.
   static void Type(QWidget* field, const QString& text) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
@@ -192,14 +204,7 @@ TEST_F(WelcomeWindowTest, AFailedOkComplainsAndSendsThePlayerBack) {
     auto window = Make(c.request);
     Show(*window);
     Enter(*window, c.texts, 2);
-    EXPECT_TRUE(window->isVisible()) << c.what;
-    EXPECT_FALSE(window->Result().has_value()) << c.what;
-    EXPECT_TRUE(Label(*window, 4)->isVisible()) << c.what;
-    EXPECT_EQ(Label(*window, 4)->text(), c.message) << c.what;
-    EXPECT_EQ(QApplication::focusWidget(), Edit(*window, c.focus)) << c.what;
-    // The next key in a field takes the complaint away.
-    QTest::keyClick(Edit(*window, c.focus), Qt::Key_X);
-    EXPECT_FALSE(Label(*window, 4)->isVisible()) << c.what;
+    ExpectComplaint(*window, c.message, c.focus, c.what);
   }
 }
 
@@ -374,13 +379,7 @@ TEST_F(WelcomeWindowTest, OkChecksTheServerAndSendsThePlayerToIt) {
       EXPECT_EQ(window->Result()->player.name, "Vera" + std::string(16, ' ')) << c.what;
       continue;
     }
-    EXPECT_TRUE(window->isVisible()) << c.what;
-    EXPECT_FALSE(window->Result().has_value()) << c.what;
-    EXPECT_TRUE(Label(*window, 4)->isVisible()) << c.what;
-    EXPECT_EQ(Label(*window, 4)->text(), c.message) << c.what;
-    EXPECT_EQ(QApplication::focusWidget(), Edit(*window, c.focus)) << c.what;
-    QTest::keyClick(Edit(*window, c.focus), Qt::Key_1);
-    EXPECT_FALSE(Label(*window, 4)->isVisible()) << c.what;
+    ExpectComplaint(*window, c.message, c.focus, c.what);
   }
 }
 
