@@ -106,6 +106,8 @@ struct DealState {
   // The rule the deck was dealt under. Switching the option during a deal
   // changes nothing until the next shuffle.
   bool FiguresHavePoints = false;
+
+  bool operator==(const DealState&) const = default;
 };
 
 inline bool IsSeat(int seat) { return seat >= 1 && seat <= kSeats; }

@@ -25,9 +25,12 @@ DealButtons EndOfDealButtons(const DealState& deal, const GameKind& kind) {
   if (kind.TourGame) {
     buttons.scoreEnabled = kind.TourSeat == 1;
   } else {
+    // The records do not tell a client how many deals the host plays: it may
+    // leave after every second one, the length of a game set up in the window.
+    const bool netGameOver = kind.IsHost() ? deal.DealsThisGame >= kind.NetDeals : deal.DealsThisGame % 2 == 0;
     buttons.actionEnabled = (kind.IsLocal() && deal.DealNumber % kCycleLength != 0) ||
-                            (kind.IsHost() && deal.DealsThisGame % 2 == 1);
-    buttons.scoreEnabled = kind.IsLocal() || (kind.NetGame && deal.DealsThisGame % 2 == 0);
+                            (kind.IsHost() && !netGameOver);
+    buttons.scoreEnabled = kind.IsLocal() || (kind.NetGame && netGameOver);
   }
   if (kind.ClubAccountGame) {
     const bool matchOver = deal.DealNumber % kClubMatchDeals == 0;

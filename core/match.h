@@ -25,6 +25,8 @@ struct GameKind {
   bool TourGame = false;
   int TourSeat = 0;          // seat at an online-tournament table, 1-3
   bool ClubAccountGame = false;
+  // The deals of a network game; the host offers the next deal until they are played.
+  int NetDeals = 2;
 
   bool IsLocal() const { return !NetGame && !TourGame; }
   bool IsHost() const { return NetGame && Role == NetRole::Host; }

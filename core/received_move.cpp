@@ -7,12 +7,14 @@
 namespace mt {
 namespace {
 
-bool ApplyNow(Match& match, const MoveRecord& move) {
+bool ApplyNow(Match& match, const MoveRecord& move, bool ownPlayer) {
   DealState& deal = match.deal;
   if (!IsLegalMove(deal, move)) return false;
   // Only seats that someone else plays move by records: never this machine's
-  // own player, never a computer seat this machine runs.
-  if (move.kind != MoveRecord::Kind::Begin && !PlayedElsewhere(match.ControlOf(deal.SeatToMove))) return false;
+  // own player (but in a replay), never a computer seat this machine runs.
+  const SeatControl control = match.ControlOf(deal.SeatToMove);
+  const bool byRecord = ownPlayer ? control == SeatControl::Player : PlayedElsewhere(control);
+  if (move.kind != MoveRecord::Kind::Begin && !byRecord) return false;
   const MoveUnderWay underWay(match);
   switch (move.kind) {
     case MoveRecord::Kind::Begin:
@@ -40,7 +42,13 @@ Receipt ReceiveMove(Match& match, const MoveRecord& move) {
     match.receivedMoves.push_back(move);
     return Receipt::Queued;
   }
-  if (ApplyNow(match, move)) return Receipt::Applied;
+  if (ApplyNow(match, move, false)) return Receipt::Applied;
+  match.fx().MoveRefused(move);
+  return Receipt::Refused;
+}
+
+Receipt ReplayOwnMove(Match& match, const MoveRecord& move) {
+  if (!match.busy && ApplyNow(match, move, true)) return Receipt::Applied;
   match.fx().MoveRefused(move);
   return Receipt::Refused;
 }
@@ -49,7 +57,7 @@ void ApplyWaitingMoves(Match& match) {
   while (!match.busy && !match.receivedMoves.empty()) {
     const MoveRecord move = match.receivedMoves.front();
     match.receivedMoves.pop_front();
-    if (!ApplyNow(match, move)) match.fx().MoveRefused(move);
+    if (!ApplyNow(match, move, false)) match.fx().MoveRefused(move);
   }
 }
 

@@ -14,6 +14,11 @@ enum class Receipt { Applied, Queued, Refused };
 // through MoveRefused.
 Receipt ReceiveMove(Match& match, const MoveRecord& move);
 
+// A move of this machine's own player, made before its connection dropped,
+// which the host sends back to bring the table of a rejoining machine up to
+// date. Applied like a received move; refused while a move is under way.
+Receipt ReplayOwnMove(Match& match, const MoveRecord& move);
+
 // Applies the records that waited for the move under way, in order.
 void ApplyWaitingMoves(Match& match);
 

@@ -31,14 +31,8 @@ void SweepAndEnd(Match& match) {
   EndDeal(match, 1, false);
 }
 
-void TickBody(Match& match) {
+void SettleBody(Match& match) {
   DealState& deal = match.deal;
-  const int toMove = deal.SeatToMove;
-  if (IsSeat(toMove) && match.ControlOf(toMove) == SeatControl::Computer && deal.HandCount[toMove] > 0) {
-    ComputerMove(match, toMove);
-    return;
-  }
-
   auto handsAndPlaySlotEmpty = [&] {
     return AllHandsEmpty(deal) && deal.Table[kPlaySlot].IsEmpty() && !deal.DealOver;
   };
@@ -54,13 +48,28 @@ void TickBody(Match& match) {
     EndDeal(match, seat, true);
 }
 
+bool PlayRuns(const Match& match) {
+  const DealState& deal = match.deal;
+  return deal.GameRunning && deal.Phase == DealPhase::Playing && !match.busy;
+}
+
 }  // namespace
 
 void Tick(Match& match) {
-  const DealState& deal = match.deal;
-  if (!deal.GameRunning || deal.Phase != DealPhase::Playing || match.busy) return;
+  if (!PlayRuns(match)) return;
   const MoveUnderWay underWay(match);
-  TickBody(match);
+  DealState& deal = match.deal;
+  const int toMove = deal.SeatToMove;
+  if (IsSeat(toMove) && match.ControlOf(toMove) == SeatControl::Computer && deal.HandCount[toMove] > 0)
+    ComputerMove(match, toMove);
+  else
+    SettleBody(match);
+}
+
+void SettleDeal(Match& match) {
+  if (!PlayRuns(match)) return;
+  const MoveUnderWay underWay(match);
+  SettleBody(match);
 }
 
 void ComputerMove(Match& match, int seat) {

@@ -12,6 +12,11 @@ inline constexpr int kComputerPauseMs = 2000;
 
 // One game tick. Does nothing unless play is running.
 void Tick(Match& match);
+// What a tick does besides moving a computer seat: refills the hands, sweeps
+// the table when all is played and ends a blocked deal. A record from another
+// machine is applied after it, because the sender's own tick did the same
+// before its move was made, and this machine's tick may not have come yet.
+void SettleDeal(Match& match);
 // The computer's move for a seat, as its computer player plans it: capture,
 // lay, or end a blocked deal.
 void ComputerMove(Match& match, int seat);

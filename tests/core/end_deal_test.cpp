@@ -86,12 +86,16 @@ TEST(EndDeal, WhichButtonsAFinishedDealOffers) {
     bool exitToMenu;
   };
   const GameKind host = test::Network(1), client = test::Network(2);
+  GameKind host20 = host;
+  host20.NetDeals = 20;
   const GameKind tour1 = test::Tournament(1), tour3 = test::Tournament(3), club = test::ClubAccount();
   const Case cases[] = {
       {"local", {}, 7, 3, true, true},
       {"local at the end of a cycle", {}, 40, 5, false, true},
       {"host after the first deal", host, 9, 1, true, false},
       {"host after the second deal", host, 10, 2, false, true},
+      {"host of a 20-deal game after the second deal", host20, 10, 2, true, false},
+      {"host of a 20-deal game after the last deal", host20, 28, 20, false, true},
       {"client after the first deal", client, 9, 1, false, false},
       {"client after the second deal", client, 10, 2, false, true},
       {"tournament seat 1", tour1, 3, 3, false, true},

@@ -1,8 +1,14 @@
 // mervolina-match: plays whole deals between three computer seats and
 // prints what each seat won.
-//   --deals N   deals to play (default 1000)
+//   --deals N   deals to play (default 1000; a network game's, 20)
 //   --seed S    seed of the shuffle; the same seed gives the same deals
 //   --figures   play with "Figures has points"
+// Or one machine of a network game, its own seat played by the computer:
+//   --host PORT       deal and play as the host (0: any free port, printed)
+//   --join HOST:PORT  play as a client of that host
+//   --name NAME       the player's name (default "Mr.X")
+//   --clients N       the host starts once 1 or 2 clients joined (default 2)
+//   --pause MS        play one pass of the game's loop every MS milliseconds
 
 #include <chrono>
 #include <cstdio>
@@ -10,25 +16,62 @@
 
 #include "tools/cli/command_line.h"
 #include "tools/match/match_play.h"
+#include "tools/match/net_run.h"
 
 int main(int argc, char** argv) {
   mt::MatchPlayOptions options;
+  mt::NetRunOptions net;
+  bool network = false, dealsGiven = false;
   mt::CommandLine args(argc, argv);
   while (const auto flag = args.NextFlag()) {
     if (*flag == "--figures") {
       options.figuresHavePoints = true;
     } else if (*flag == "--deals") {
       if (const auto deals = args.Number(0, 100000000)) options.deals = static_cast<int>(*deals);
+      dealsGiven = true;
     } else if (*flag == "--seed") {
       if (const auto seed = args.Number(0, std::numeric_limits<unsigned long long>::max())) options.seed = *seed;
+    } else if (*flag == "--host") {
+      network = net.host = true;
+      if (const auto port = args.Number(0, 65535)) net.port = static_cast<int>(*port);
+    } else if (*flag == "--join") {
+      network = true;
+      if (const auto address = args.Text()) {
+        const std::size_t colon = address->rfind(':');
+        const std::string port = colon == std::string::npos ? "" : address->substr(colon + 1);
+        const bool digits = !port.empty() && port.size() <= 5 &&
+                            port.find_first_not_of("0123456789") == std::string::npos;
+        if (colon == 0 || !digits || std::stoi(port) < 1 || std::stoi(port) > 65535) {
+          args.Refuse("--join wants HOST:PORT with a port of 1-65535, not " + *address);
+        } else {
+          net.hostAddress = address->substr(0, colon);
+          net.port = std::stoi(port);
+        }
+      }
+    } else if (*flag == "--name") {
+      if (const auto name = args.Text()) net.play.name = *name;
+    } else if (*flag == "--clients") {
+      if (const auto clients = args.Number(1, 2)) net.clients = static_cast<int>(*clients);
+    } else if (*flag == "--pause") {
+      if (const auto pause = args.Number(0, 10000)) net.pauseMs = static_cast<int>(*pause);
     } else {
       args.Unknown();
     }
   }
   if (args.Failed()) {
-    std::fprintf(stderr, "mervolina-match: %s\nusage: mervolina-match [--deals N] [--seed S] [--figures]\n",
+    std::fprintf(stderr,
+                 "mervolina-match: %s\nusage: mervolina-match [--deals N] [--seed S] [--figures]\n"
+                 "       mervolina-match --host PORT [--name NAME] [--deals N] [--seed S] [--figures] "
+                 "[--clients N] [--pause MS]\n"
+                 "       mervolina-match --join HOST:PORT [--name NAME] [--pause MS]\n",
                  args.Error().c_str());
     return 2;
+  }
+  if (network) {
+    net.play.deals = dealsGiven ? options.deals : 20;
+    net.play.seed = options.seed;
+    net.play.figuresHavePoints = options.figuresHavePoints;
+    return mt::RunNetGame(net);
   }
 
   const auto start = std::chrono::steady_clock::now();

@@ -1,0 +1,162 @@
+#include "tools/match/net_participant.h"
+
+#include <cstdio>
+
+#include "core/start_deal.h"
+#include "core/turn.h"
+#include "netplay/seat_numbers.h"
+
+namespace mt {
+namespace {
+
+// Each pass of a step moves the game on; a deal takes a few hundred.
+constexpr int kMostPassesPerStep = 100000;
+
+}  // namespace
+
+NetParticipant::NetParticipant(Role role, net::Wire& wire, const NetPlayOptions& options)
+    : role_(role), options_(options), random_(options.seed) {
+  match_.computer = &computer_;
+  match_.random = &random_;
+  match_.effects = this;
+  match_.options.FiguresHavePoints = options.figuresHavePoints;
+  // No window: nothing flies and the computer does not pause.
+  match_.options.FlyCards = false;
+  match_.player.name = options.name;
+  if (role == Role::Host) {
+    host_ = std::make_unique<net::HostSession>(match_, wire, *this, options.name);
+    session_ = host_.get();
+  } else {
+    client_ = std::make_unique<net::ClientSession>(match_, wire, *this, options.name);
+    session_ = client_.get();
+  }
+}
+
+net::WireListener& NetParticipant::Listener() { return *session_; }
+
+bool NetParticipant::CanStart() const { return host_ && !started_ && host_->Table().CanStart(); }
+
+int NetParticipant::SeatedClients() const { return host_ ? host_->Table().TakenSeats() : 0; }
+
+void NetParticipant::RejoinTimeUp(int seat) {
+  if (host_) host_->RejoinTimeUp(seat);
+}
+
+void NetParticipant::StartGame() {
+  if (started_) return;
+  started_ = true;
+  if (host_)
+    host_->BeginGame(options_.deals);
+  else
+    client_->BeginGame();
+  StartDeal(match_, false);
+  Step();
+}
+
+int NetParticipant::OwnSeat() const { return host_ ? net::kHostSeat : client_->Seat(); }
+
+void NetParticipant::Step() {
+  for (int pass = 0; pass < kMostPassesPerStep && !finished_; ++pass) {
+    const std::uint64_t before = changes_;
+    StepOnce();
+    if (changes_ == before) return;
+  }
+}
+
+void NetParticipant::StepOnce() {
+  session_->Drain();
+  if (finished_ || !started_ || match_.busy) return;
+  const DealState& deal = match_.deal;
+  const DealButtons& buttons = match_.buttons;
+  if (deal.Phase == DealPhase::WaitsForBegin && buttons.actionEnabled && buttons.action == ActionCaption::ToBegin)
+    PressAction(match_);
+  Tick(match_);
+  PlayerTurn(match_);
+  if (host_ && deal.DealOver) {
+    if (buttons.actionEnabled && buttons.action == ActionCaption::NextGame) {
+      PressAction(match_);
+    } else if (buttons.scoreEnabled) {
+      // The game is played: the host leaves, and the clients see it end.
+      host_->Close();
+      Finish({});
+    }
+  }
+}
+
+void NetParticipant::Finish(std::string failure) {
+  if (finished_) return;
+  finished_ = true;
+  failure_ = std::move(failure);
+}
+
+PerSeat<SeatTally> NetParticipant::SeatsInSeatOrder() const {
+  PerSeat<SeatTally> seats{};
+  for (int seat = 1; seat <= kSeats; ++seat) seats[seat] = tally_.seats[net::LocalSeat(seat, OwnSeat())];
+  return seats;
+}
+
+std::string NetParticipant::ClosingLine() const {
+  const PerSeat<SeatTally> seats = SeatsInSeatOrder();
+  char line[160];
+  std::snprintf(line, sizeof line, "deals=%d points=%ld/%ld/%ld blocked=%d", tally_.deals, seats[1].points,
+                seats[2].points, seats[3].points, tally_.blocked);
+  return line;
+}
+
+void NetParticipant::SendMove(const MoveRecord& move) {
+  ++changes_;
+  if (host_)
+    host_->SendMove(move);
+  else
+    client_->SendMove(move);
+}
+
+void NetParticipant::SendDeal(const DealState& deal) {
+  ++changes_;
+  if (host_) host_->SendDeal(deal);
+}
+
+void NetParticipant::ShowNoMove(int) {
+  ++changes_;
+  ++tally_.blocked;
+}
+
+void NetParticipant::DealScored(const SeatPoints& points) {
+  ++changes_;
+  ++tally_.deals;
+  const DealState& deal = match_.deal;
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    SeatTally& t = tally_.seats[seat];
+    t.points += points[seat];
+    t.cards += deal.CapturedCards[seat];
+    t.clubs += deal.CapturedClubs[seat];
+    t.specials += deal.CapturedSpecials[seat];
+  }
+}
+
+void NetParticipant::TableChanged() {
+  if (host_) log_.push_back("clients: " + std::to_string(host_->Table().TakenSeats()));
+  // A client's game begins once the host has taken it; it waits for the deal.
+  if (client_ && client_->Accepted() && !started_) StartGame();
+  if (client_ && client_->ConnectFailed()) Finish("there are no accessible games");
+}
+
+void NetParticipant::ChatArrived(const net::ChatLine& line) {
+  log_.push_back("chat " + std::to_string(line.seat) + ": " + line.text);
+}
+
+void NetParticipant::SeatAway(int seat) {
+  away_.push_back(seat);
+  log_.push_back("seat " + std::to_string(seat) + " dropped, waiting for it");
+}
+
+void NetParticipant::SeatBack(int seat) {
+  std::erase(away_, seat);
+  log_.push_back("seat " + std::to_string(seat) + " is back");
+}
+
+void NetParticipant::GameBroken(const net::Breakage& breakage) { Finish(breakage.why); }
+
+void NetParticipant::HostClosed() { Finish({}); }
+
+}  // namespace mt
