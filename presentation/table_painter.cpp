@@ -11,12 +11,13 @@
 #include "presentation/resource_library.h"
 
 namespace mt {
-namespace {
 
-QFont RoleFont(const TableScene& scene, const QString& role, int size, bool bold = false) {
+QFont RoleFont(const TableScene& scene, const QString& role, int size, bool bold) {
   const QString face = role == "fixed" ? "Fixedsys" : role == "conew" ? "Courier New" : "Comic Sans MS";
   return ProgramFont(face, std::max(1, FontSize(size, role, scene.fonts)), bold);
 }
+
+namespace {
 
 // A frame picture: as it is in the small window, stretched to the element otherwise.
 void DrawFrame(QPainter& p, const TableScene& scene, const QString& small, const QString& large, QSize size) {

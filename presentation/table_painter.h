@@ -3,6 +3,7 @@
 // that starts from the table background under it and is repainted only when
 // its content changes.
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -19,6 +20,10 @@ struct TableScene {
   FontRoles fonts;
   bool smallWindow = true;
 };
+
+// The face of a font role at `size` pixels (already scaled) times the role's
+// percentage.
+QFont RoleFont(const TableScene& scene, const QString& role, int size, bool bold = false);
 
 // A program picture by name (from the compiled-in resources), loaded once.
 const QImage& ProgramPicture(const QString& name);
