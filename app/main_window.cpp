@@ -24,6 +24,8 @@
 #include "presentation/notice_window.h"
 #include "presentation/skin_and_voices.h"
 #include "app/startup_records.h"
+#include "app/wait_dialog.h"
+#include "netplay/seat_numbers.h"
 #include "records/count_window.h"
 #include "records/top_ten_window.h"
 #include "app/recording_notice.h"
@@ -169,6 +171,8 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   send->setObjectName("BitBtn1");
   send->SetColorSB(DGreen);
   sendButton_ = send;
+  connect(chatLine_, &QLineEdit::returnPressed, this, [this] { SendChatLine(); });
+  connect(send, &QPushButton::clicked, this, [this] { SendChatLine(); });
 
   waitBanner_ = new PictureControl(this, "WaitBanner");
   waitBanner_->hide();
@@ -294,6 +298,13 @@ void TForm1::StartGame(int slot, const LoadedPlayer& player) {
   // The name change belongs to games against the computer.
   popup_->findChild<QAction*>("ChangeName")->setEnabled(match_.kind.IsLocal());
   match_.player = records_.Standing();
+  chat_ = {};
+  if (net_ && net_->CanStart()) {
+    net_->Session().BeginGame(WelcomeRequest{}.deals);
+    SetChatEnabled(true);
+  } else {
+    match_.kind = GameKind{};
+  }
   StartDeal(match_, false);
 }
 
@@ -357,6 +368,8 @@ void TForm1::FinishGame() {
   waitBanner_->SetPicture(banner);
   waitBanner_->show();
   waitBanner_->repaint();
+  // The game is played: the host closes the table, a client leaves it.
+  if (net_) net_->Leave();
   const FinishOutcome outcome = records_.Finish(match_, std::time(nullptr));
   waitBanner_->hide();
   // The club's part of the end (the statistics record in outcome.end, the
@@ -377,6 +390,7 @@ void TForm1::FinishGame() {
 
 void TForm1::LeaveGame() {
   timer1_.Stop();
+  if (net_) net_->Leave();
   if (recording_.Recording()) SaveRecording();
   std::string error;
   if (!records_.Leave(&error)) ShowMessage(QText(msg::ErrorOfDiskWriting));
@@ -419,7 +433,10 @@ void TForm1::TickScene() {
       update(QRect(0, 0, kDesignWidth, kDesignHeight));
       break;
     case Scene::Menu: menu_.Tick(QDateTime::currentDateTime()); break;
-    case Scene::Table: Tick(match_); break;
+    case Scene::Table:
+      if (net_) net_->Session().Drain();
+      Tick(match_);
+      break;
   }
 }
 
@@ -533,13 +550,118 @@ void TForm1::Welcome(int slot) {
   // The last used name is kept even when the player turns back.
   SaveOptions(ProgramFolder(), *options_, this);
   if (!accepted) return;
-  // Play between machines is not wired to its sockets yet: say so rather
-  // than start a game against the computer in its place.
-  if (accepted->network) {
-    ShowNotice(QText(msg::Multiplayer) + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this);
+  net_.reset();
+  if (accepted->network && !SetUpNetGame(*accepted)) {
+    net_.reset();
     return;
   }
   StartGame(accepted->slot, accepted->player);
+}
+
+bool TForm1::SetUpNetGame(const WelcomeResult& welcome) {
+  const NetChoice& choice = *welcome.network;
+  const bool host = choice.role == NetRole::Host;
+  const auto port = static_cast<quint16>(std::stoi(choice.port));
+  const std::string name(WithoutTrailingBlanks(welcome.player.name));
+  net_ = std::make_unique<NetGame>(match_, NetHooks());
+  if (host) {
+    std::string error;
+    if (!net_->Host(port, name, &error)) {
+      PlaySound("WWrongs", false);
+      ShowMessage(QText(msg::CannotOpenThePort) + " " + QString::number(port) + "\n" + QString::fromStdString(error));
+      return false;
+    }
+  } else {
+    net_->Join(QString::fromStdString(choice.ip), port, name);
+  }
+  TFormWait wait(options_->design, this);
+  wait.Prepare(host ? WaitRole::Host : WaitRole::Client);
+  wait.connectFailed = [this] { return net_->ConnectFailed(); };
+  wait.cancelled = [this] { net_->Leave(); };
+  waitDialog_ = &wait;
+  const bool accepted = wait.exec() == QDialog::Accepted;
+  waitDialog_ = nullptr;
+  if (accepted && net_->CanStart()) return true;
+  net_->Leave();
+  return false;
+}
+
+NetGameHooks TForm1::NetHooks() {
+  NetGameHooks hooks;
+  hooks.tableChanged = [this] {
+    if (!waitDialog_) return;
+    if (net_->IsHost())
+      waitDialog_->ShowConnected(net_->Clients());
+    else if (net_->Accepted())
+      waitDialog_->Accept();
+  };
+  hooks.chat = [this](const net::ChatLine& line) {
+    PlaySound("WToMenK", false);
+    AddChatLine(line.seat, line.text);
+  };
+  hooks.seatAway = [this](int seat, bool away) { ShowSeatAway(seat, away); };
+  hooks.broken = [this](const net::Breakage& breakage) { NetGameBroken(breakage); };
+  hooks.hostClosed = [this] {
+    // The host has gone: nothing more comes, and the player may leave.
+    SetChatEnabled(false);
+    match_.buttons.scoreEnabled = true;
+    ButtonsChanged();
+  };
+  return hooks;
+}
+
+void TForm1::NetGameBroken(const net::Breakage& breakage) {
+  SetChatEnabled(false);
+  if (!match_.deal.GameRunning || scene_kind_ != Scene::Table) return;
+  timer1_.Stop();
+  PlaySound("WWrongs", false);
+  QString what = QText(msg::OneOfPlayer) + " " + QText(msg::HasInterruptedGame);
+  if (breakage.cause == net::Breakage::Cause::OutOfStep)
+    what = QText(msg::OutOfStepAtSeat) + " " + QString::number(breakage.seat) + ":\n" +
+           QString::fromStdString(breakage.why);
+  QMessageBox::critical(this, QText(ProductTitle()), what + "\n\r" + QText(msg::PressOKForExitToThe));
+  if (recording_.Recording()) SaveRecording();
+  ReturnToMenu();
+}
+
+void TForm1::ShowSeatAway(int seat, bool away) {
+  const int local = net::LocalSeat(seat, net_->Session().OwnSeat());
+  QString name = QString::fromStdString(Cp1251ToUtf8(match_.SeatNames[local]));
+  if (away) name += " " + QText(msg::AwaySeat);
+  PaintPlate(local, name, PlateColour::Yellow);
+}
+
+void TForm1::AddChatLine(int seat, const std::string& text) {
+  chat_.Add(seat, text);
+  RepaintMemo();
+}
+
+void TForm1::SendChatLine() {
+  const std::string text = Utf8ToCp1251(chatLine_->text().toStdString()).value_or("");
+  chatLine_->clear();
+  if (!net_ || text.empty()) return;
+  net_->Session().SendChat(text);
+  AddChatLine(net_->Session().OwnSeat(), text);
+}
+
+void TForm1::SetChatEnabled(bool on) {
+  chatLine_->setEnabled(on);
+  sendButton_->setEnabled(on);
+}
+
+void TForm1::RepaintMemo() {
+  QImage memo = BackgroundUnder(scene_, layout_.memo);
+  PaintMemoFrame(memo, scene_, layout_.memo);
+  PaintChatRows(memo, scene_, chat_);
+  memo_->SetPicture(memo);
+}
+
+void TForm1::SendMove(const MoveRecord& move) {
+  if (net_) net_->Session().SendMove(move);
+}
+
+void TForm1::SendDeal(const DealState& deal) {
+  if (net_) net_->Session().SendDeal(deal);
 }
 
 void TForm1::PrepareTable(bool) {
@@ -578,9 +700,7 @@ void TForm1::RepaintTableScene() {
   RepaintTable();
   RepaintDeck();
   PaintCounter();
-  QImage memo = BackgroundUnder(scene_, layout_.memo);
-  PaintMemoFrame(memo, scene_, layout_.memo);
-  memo_->SetPicture(memo);
+  RepaintMemo();
   ButtonsChanged();
 }
 
@@ -742,6 +862,7 @@ void TForm1::EndFlight() {
 }
 
 void TForm1::FlyToHand(int seat, int handSlot) {
+  if (CatchingUp()) return;
   // A face-down card from the deck to the seat's next hand place.
   const QPoint from = layout_.deck.topLeft() + QPoint(Scaled(scale_, 36), Scaled(scale_, 48));
   QImage back(pictures_.Cell().width, pictures_.Cell().height, QImage::Format_ARGB32_Premultiplied);
@@ -755,6 +876,7 @@ void TForm1::FlyToHand(int seat, int handSlot) {
 }
 
 void TForm1::FlyToTable(int seat, HandPlace place, int tableSlot, Card card) {
+  if (CatchingUp()) return;
   // From the played card's place in the player's hand, from the middle of an
   // opponent's hand.
   const QPoint from = seat == kPlayerSeat ? HandCardCorner(seat, place.slot, place.count)
@@ -771,6 +893,7 @@ void TForm1::FlyToTable(int seat, HandPlace place, int tableSlot, Card card) {
 }
 
 void TForm1::FlyOff(int seat, const TakenCards& cards) {
+  if (CatchingUp()) return;
   // The table without the taken cards is the ground they fly over.
   RepaintTable();
   std::vector<QPoint> from;

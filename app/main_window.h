@@ -9,6 +9,7 @@
 #include "app/deal_recording.h"
 #include "app/game_records.h"
 #include "app/menu_scene.h"
+#include "app/net_game.h"
 #include "app/picture_control.h"
 #include "app/start_screen.h"
 #include "core/match.h"
@@ -16,6 +17,7 @@
 #include "platform/clock.h"
 #include "settings/options.h"
 #include "presentation/card_pictures.h"
+#include "presentation/chat_rows.h"
 #include "presentation/cursors.h"
 #include "records/club_list.h"
 #include "records/history_window.h"
@@ -31,6 +33,7 @@ class QMenu;
 namespace mt {
 
 class FlightOverlay;
+class TFormWait;
 
 // The game tick during a deal, and while the start screen or the menu shows.
 inline constexpr int kDealTickMs = 200;
@@ -112,6 +115,8 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void FlyToHand(int seat, int handSlot) override;
   void FlyToTable(int seat, HandPlace from, int tableSlot, Card card) override;
   void FlyOff(int seat, const TakenCards& cards) override;
+  void SendMove(const MoveRecord& move) override;
+  void SendDeal(const DealState& deal) override;
 
   // FlightSurface: a flight draws over every picture of the window.
   QImage Snapshot() override;
@@ -120,6 +125,9 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
 
   // Deals are recorded as GIF files while the options say so.
   const DealRecording& Recording() const { return recording_; }
+  // The game between machines, while one is set up or played.
+  NetGame* Network() { return net_.get(); }
+  const ChatRows& Chat() const { return chat_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -145,6 +153,20 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   // begins when it is accepted.
   void Welcome(int slot);
   void ChangeName();
+  // Connects as host or client and waits in the waiting dialog; true when
+  // the game can begin.
+  bool SetUpNetGame(const WelcomeResult& welcome);
+  NetGameHooks NetHooks();
+  // The game between machines ended early: the message, then the menu.
+  void NetGameBroken(const net::Breakage& breakage);
+  void ShowSeatAway(int seat, bool away);
+  void AddChatLine(int seat, const std::string& text);
+  // Sends what the chat field holds and shows it here.
+  void SendChatLine();
+  void SetChatEnabled(bool on);
+  void RepaintMemo();
+  // Records that waited behind a flight are applied without flights.
+  bool CatchingUp() const { return net_ && net_->Session().Waiting() > 0; }
   void ShowMessage(const QString& text);
   // Repaints every picture of the table from the deal.
   void RepaintTableScene();
@@ -213,6 +235,9 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   ClockTimer gifTimer_;
   // "GIFBackGr" at the window's size: the table's ground while a deal is recorded.
   QImage gifBackground_;
+  std::unique_ptr<NetGame> net_;
+  TFormWait* waitDialog_ = nullptr;  // while it is open
+  ChatRows chat_;
   OptionsWindowState optionsState_;
   HistoryChoice historyChoice_;
 };

@@ -181,31 +181,6 @@ TEST_F(MenuWindowTest, AMemberOfTheClubStartsAGame) {
   EXPECT_EQ(window.Game().deal.ScoreBase, 40);
 }
 
-// With network play chosen the welcome dialog sets up a game between
-// machines; until that is wired, the player is told and stays in the menu.
-TEST_F(MenuWindowTest, ANetworkGameSaysItIsNotThereYet) {
-  options.general.netGame = true;
-  EndIntro();
-  auto notice = std::make_shared<QString>();
-  QTimer::singleShot(0, [notice] {
-    QWidget* welcome = QApplication::activeModalWidget();
-    ASSERT_NE(welcome, nullptr);
-    welcome->findChild<QLineEdit*>("Edit1")->setText("Host");
-    welcome->findChild<QLineEdit*>("Edit2")->setText("pw");
-    welcome->findChild<QLineEdit*>("Edit3")->setText("pw");
-    QTimer::singleShot(0, [notice] {
-      if (auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        *notice = shown->objectName();
-        shown->reject();
-      }
-    });
-    QTest::mouseClick(welcome->findChild<QAbstractButton*>("Button1"), Qt::LeftButton);
-  });
-  QTest::mouseClick(window.Menu().NewPlayerButton(), Qt::LeftButton);
-  EXPECT_EQ(*notice, "NoticeWindow");
-  EXPECT_EQ(window.Showing(), Scene::Menu);
-}
-
 // A whole local game from the menu and back: a new player, one deal played
 // by the tick to its end, "Exit to menu"; the club list then shows him.
 TEST_F(MenuWindowTest, AWholeGameFromTheMenuAndBack) {

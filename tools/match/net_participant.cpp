@@ -23,37 +23,35 @@ NetParticipant::NetParticipant(Role role, net::Wire& wire, const NetPlayOptions&
   // No window: nothing flies and the computer does not pause.
   match_.options.FlyCards = false;
   match_.player.name = options.name;
-  if (role == Role::Host) {
-    host_ = std::make_unique<net::HostSession>(match_, wire, *this, options.name);
-    session_ = host_.get();
-  } else {
-    client_ = std::make_unique<net::ClientSession>(match_, wire, *this, options.name);
-    session_ = client_.get();
-  }
+  if (role == Role::Host)
+    session_.Host(match_, wire, *this, options.name);
+  else
+    session_.Join(match_, wire, *this, options.name);
 }
 
-net::WireListener& NetParticipant::Listener() { return *session_; }
+net::WireListener& NetParticipant::Listener() { return session_.Listener(); }
 
-bool NetParticipant::CanStart() const { return host_ && !started_ && host_->Table().CanStart(); }
+bool NetParticipant::CanStart() const {
+  return session_.HostPart() && !started_ && session_.HostPart()->Table().CanStart();
+}
 
-int NetParticipant::SeatedClients() const { return host_ ? host_->Table().TakenSeats() : 0; }
+int NetParticipant::SeatedClients() const {
+  return session_.HostPart() ? session_.HostPart()->Table().TakenSeats() : 0;
+}
 
 void NetParticipant::RejoinTimeUp(int seat) {
-  if (host_) host_->RejoinTimeUp(seat);
+  if (session_.HostPart()) session_.HostPart()->RejoinTimeUp(seat);
 }
 
 void NetParticipant::StartGame() {
   if (started_) return;
   started_ = true;
-  if (host_)
-    host_->BeginGame(options_.deals);
-  else
-    client_->BeginGame();
+  session_.BeginGame(options_.deals);
   StartDeal(match_, false);
   Step();
 }
 
-int NetParticipant::OwnSeat() const { return host_ ? net::kHostSeat : client_->Seat(); }
+int NetParticipant::OwnSeat() const { return session_.OwnSeat(); }
 
 void NetParticipant::Step() {
   for (int pass = 0; pass < kMostPassesPerStep && !finished_; ++pass) {
@@ -64,7 +62,7 @@ void NetParticipant::Step() {
 }
 
 void NetParticipant::StepOnce() {
-  session_->Drain();
+  session_.Drain();
   if (finished_ || !started_ || match_.busy) return;
   const DealState& deal = match_.deal;
   const DealButtons& buttons = match_.buttons;
@@ -72,12 +70,12 @@ void NetParticipant::StepOnce() {
     PressAction(match_);
   Tick(match_);
   PlayerTurn(match_);
-  if (host_ && deal.DealOver) {
+  if (session_.HostPart() && deal.DealOver) {
     if (buttons.actionEnabled && buttons.action == ActionCaption::NextGame) {
       PressAction(match_);
     } else if (buttons.scoreEnabled) {
       // The game is played: the host leaves, and the clients see it end.
-      host_->Close();
+      session_.HostPart()->Close();
       Finish({});
     }
   }
@@ -105,15 +103,12 @@ std::string NetParticipant::ClosingLine() const {
 
 void NetParticipant::SendMove(const MoveRecord& move) {
   ++changes_;
-  if (host_)
-    host_->SendMove(move);
-  else
-    client_->SendMove(move);
+  session_.SendMove(move);
 }
 
 void NetParticipant::SendDeal(const DealState& deal) {
   ++changes_;
-  if (host_) host_->SendDeal(deal);
+  session_.SendDeal(deal);
 }
 
 void NetParticipant::ShowNoMove(int) {
@@ -135,10 +130,11 @@ void NetParticipant::DealScored(const SeatPoints& points) {
 }
 
 void NetParticipant::TableChanged() {
-  if (host_) log_.push_back("clients: " + std::to_string(host_->Table().TakenSeats()));
+  if (session_.HostPart()) log_.push_back("clients: " + std::to_string(SeatedClients()));
   // A client's game begins once the host has taken it; it waits for the deal.
-  if (client_ && client_->Accepted() && !started_) StartGame();
-  if (client_ && client_->ConnectFailed()) Finish("there are no accessible games");
+  const net::ClientSession* client = session_.ClientPart();
+  if (client && client->Accepted() && !started_) StartGame();
+  if (client && client->ConnectFailed()) Finish("there are no accessible games");
 }
 
 void NetParticipant::ChatArrived(const net::ChatLine& line) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/match.h"
-#include "netplay/net_session.h"
+#include "netplay/machine_session.h"
 #include "opponents/greedy_computer.h"
 #include "tools/match/match_play.h"
 
@@ -82,9 +82,7 @@ class NetParticipant : public TableEffects, public net::SessionEvents {
   DealRandom random_;
   GreedyComputer computer_;
   Match match_;
-  std::unique_ptr<net::HostSession> host_;
-  std::unique_ptr<net::ClientSession> client_;
-  net::SessionBase* session_ = nullptr;
+  net::MachineSession session_;
   MatchTally tally_;
   std::uint64_t changes_ = 0;
   bool started_ = false;
