@@ -591,7 +591,8 @@ NetGameHooks TForm1::NetHooks() {
   hooks.tableChanged = [this] {
     if (!waitDialog_) return;
     if (net_->IsHost())
-      waitDialog_->ShowConnected(net_->Clients());
+      // OK waits until seat 2 is taken: a game needs it.
+      waitDialog_->ShowConnected(net_->CanStart() ? net_->Clients() : 0);
     else if (net_->Accepted())
       waitDialog_->Accept();
   };
