@@ -59,7 +59,7 @@ void SessionBase::Take(int connection, RecordSplitter& splitter, std::string_vie
 }
 
 void SessionBase::Drain() {
-  while (!broken_ && !match_.busy && !waiting_.empty()) {
+  while (!broken_ && !match_.busy && !waiting_.empty() && Ready(waiting_.front())) {
     const Pending record = std::move(waiting_.front());
     waiting_.pop_front();
     Apply(record);
@@ -321,6 +321,13 @@ void ClientSession::StreamFault(int, const std::string& why) {
     return;
   }
   OutOfStep(kHostSeat, "the host sent bytes that are no record: " + why);
+}
+
+bool ClientSession::Ready(const Pending& record) const {
+  // The host may deal the moment it has taken this client in, before the
+  // table here has begun the game: the deal waits for it.
+  const bool play = record.kind == RecordKind::Deal || record.kind == RecordKind::Move;
+  return !(play && Accepted() && !playing_);
 }
 
 void ClientSession::Apply(const Pending& record) {

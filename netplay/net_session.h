@@ -91,6 +91,8 @@ class SessionBase : public WireListener {
   // Cuts the bytes into records and applies them; a fault breaks the stream.
   void Take(int connection, RecordSplitter& splitter, std::string_view bytes);
   virtual void Apply(const Pending& record) = 0;
+  // Whether the record at the head of the queue may be applied now.
+  virtual bool Ready(const Pending& /*record*/) const { return true; }
   // Called when nothing waits any more.
   virtual void Drained() {}
   virtual void StreamFault(int connection, const std::string& why) = 0;
@@ -166,6 +168,7 @@ class ClientSession : public SessionBase {
 
  private:
   void Apply(const Pending& record) override;
+  bool Ready(const Pending& record) const override;
   void StreamFault(int connection, const std::string& why) override;
   void Drained() override;
   void ApplyDeal(std::string_view bytes);

@@ -380,5 +380,36 @@ TEST(NetGame, AClientRefusesAHostThatBreaksTheRulesAndTellsIt) {
   }
 }
 
+// A window's client begins its game only after its waiting dialog has
+// closed; a deal that came with the acceptance waits for it.
+TEST(NetGame, ADealThatComesWithTheAcceptanceWaitsForTheGameToBegin) {
+  MemoryNet net;
+  RawPeer host(net, 0, 1);
+  Match match;
+  net::SessionEvents quiet;
+  net::ClientSession client(match, net.WireOf(1), quiet, "Boris");
+  net.Attach(1, client);
+  net.Connect(1);
+  while (net.Pump()) {
+  }
+  Match dealer;
+  DealRandom random(5);
+  dealer.random = &random;
+  dealer.kind = GameKind{true, NetRole::Host, 0};
+  StartDeal(dealer, false);
+  host.Send(*net::EncodeAcceptance({2, {"Anna  ", "Boris ", "PC    "}}) + net::EncodeDeal(net::DealRecordOf(dealer.deal)));
+  while (net.Pump()) {
+  }
+  ASSERT_TRUE(client.Accepted());
+  EXPECT_FALSE(client.Broken());
+  EXPECT_EQ(client.Waiting(), 1u);
+
+  client.BeginGame();
+  StartDeal(match, false);
+  client.Drain();
+  EXPECT_EQ(match.deal.Phase, DealPhase::WaitsForBegin);
+  EXPECT_EQ(match.deal.Table, dealer.deal.Table);
+}
+
 }  // namespace
 }  // namespace mt
