@@ -16,12 +16,12 @@ inline constexpr std::uint16_t kAddressKey = 0x4D33;
 
 // "http://127.0.0.1:25680/": the club's web server.
 inline constexpr char kClubServerStored[] = "lEEK4wFK+OPKoharyW9jSl85aR6Q5vK";
-// "http://127.0.0.1:25680/mervolina3/config.txt": the remote configuration document.
-inline constexpr char kRemoteConfigStored[] = "lEEK4wFK+OPKoharyW9jSl85aR6Q5vqn4oxnUYXGWmjileY79eTtPBF0wmL";
-// "http://127.0.0.1:25680/records.php": the world results (score tables) script.
-inline constexpr char kWorldResultsStored[] = "lEEK4wFK+OPKoharyW9jSl85aR6Q5vagf6VEVoEvZbGAbD";
-// "http://127.0.0.1:25680/stat.php": the statistics script.
-inline constexpr char kStatisticsStored[] = "lEEK4wFK+OPKoharyW9jSl85aR6Q5vKgwDVfMxj0OD";
+// "http://127.0.0.1:25680/club/config.txt": the remote configuration document.
+inline constexpr char kRemoteConfigStored[] = "lEEK4wFK+OPKoharyW9jSl85aR6Q5vKkLCeG6hTykzccy9YrzoK";
+// "http://127.0.0.1:25680/club/records": the world results (score tables) script.
+inline constexpr char kWorldResultsStored[] = "lEEK4wFK+OPKoharyW9jSl85aR6Q5vKkLCeG6ly39tWgeSL";
+// "http://127.0.0.1:25680/club/stats": the statistics script.
+inline constexpr char kStatisticsStored[] = "lEEK4wFK+OPKoharyW9jSl85aR6Q5vKkLCeG6hCMEmYm";
 
 // The address a stored text holds. Any text of the scrambler's alphabet
 // deciphers to some bytes, so an address must also look like one: printable

@@ -432,8 +432,8 @@ TEST(OptionsReading, AMissingOrShortFileGivesEveryDefaultAtOnce) {
     SCOPED_TRACE(bytes.size());
     const OptionsReading reading = ReadOptions(bytes, kName);
     EXPECT_EQ(reading.options.worldTopTen, DefaultOptions().worldTopTen);
-    EXPECT_EQ(DecipherAddress(reading.options.worldTopTen.resultsAddressStored), "http://127.0.0.1:25680/records.php");
-    EXPECT_EQ(DecipherAddress(reading.options.worldTopTen.statisticsAddressStored), "http://127.0.0.1:25680/stat.php");
+    EXPECT_EQ(DecipherAddress(reading.options.worldTopTen.resultsAddressStored), "http://127.0.0.1:25680/club/records");
+    EXPECT_EQ(DecipherAddress(reading.options.worldTopTen.statisticsAddressStored), "http://127.0.0.1:25680/club/stats");
     EXPECT_FALSE(reading.verdict.Complete());
 
     const OptionsReading next = ReadOptions(ComposeOptions(reading.options, kName), kName);

@@ -319,7 +319,7 @@ TEST(LocalInterfaces, ListsTheLoopbackAtLeast) {
 TEST(ClubAddresses, StoredEncipheredOnLoopback) {
   EXPECT_EQ(ClubServerAddress(), "http://127.0.0.1:25680/");
   EXPECT_EQ(StoredAddress(RemoteConfigAddressStored().toLatin1().constData()),
-            "http://127.0.0.1:25680/mervolina3/config.txt");
+            "http://127.0.0.1:25680/club/config.txt");
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// mervolina-club-server: the online club's web server.
+//   --db FILE | postgresql://...   the club's database (default club.sqlite)
+//   --port N        (default 25680; 0 takes any free port)
+//   --address A     (default 0.0.0.0)
+//   --files DIR     the served files: club/config.txt, downloads/, musik/
+//   --threads N     (default: the machine's cores)
+//   --log-requests  a log line for every request
+// and the operator's commands:
+//   mervolina-club-server admin --db DB list
+//   mervolina-club-server admin --db DB add-zors NICK N
+//   mervolina-club-server admin --db DB reset-password NICK PASSWORD
+//   mervolina-club-server admin --db DB remove NICK
+
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "server/admin.h"
+#include "server/http_server.h"
+#include "tools/cli/command_line.h"
+
+int main(int argc, char** argv) {
+  using namespace mt::club;
+  if (argc >= 2 && std::string(argv[1]) == "admin") return RunAdmin(argc - 1, argv + 1);
+
+  ServerOptions options;
+  options.threads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+  std::string db = "club.sqlite", files;
+  mt::CommandLine args(argc, argv);
+  while (const auto flag = args.NextFlag()) {
+    if (*flag == "--db") {
+      if (const auto v = args.Text()) db = *v;
+    } else if (*flag == "--port") {
+      if (const auto v = args.Number(0, 65535)) options.port = static_cast<unsigned short>(*v);
+    } else if (*flag == "--address") {
+      if (const auto v = args.Text()) options.address = *v;
+    } else if (*flag == "--files") {
+      if (const auto v = args.Text()) files = *v;
+    } else if (*flag == "--threads") {
+      if (const auto v = args.Number(1, 256)) options.threads = static_cast<int>(*v);
+    } else if (*flag == "--log-requests") {
+      options.logRequests = true;
+    } else {
+      args.Unknown();
+    }
+  }
+  if (args.Failed()) {
+    std::fprintf(stderr,
+                 "mervolina-club-server: %s\nusage: mervolina-club-server [--db FILE|postgresql://...] [--port N] "
+                 "[--address A] [--files DIR] [--threads N] [--log-requests]\n"
+                 "       mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK\n",
+                 args.Error().c_str());
+    return 2;
+  }
+
+  std::string error;
+  // One connection for each thread, so that no request waits for another's.
+  const auto store = ClubStore::Open(db, options.threads, &error);
+  if (!store) {
+    LogLine("event=start level=error db=" + db + " error=\"" + error + "\"");
+    return 1;
+  }
+  LoginLimits limits;
+  Site site{*store, limits, files};
+  HttpServer server(options, [&site](const Request& request) { return Route(request, site); });
+  if (!server.Start(&error)) {
+    LogLine("event=start level=error port=" + std::to_string(options.port) + " error=\"" + error + "\"");
+    return 1;
+  }
+  std::printf("listening on port %u\n", static_cast<unsigned>(server.Port()));
+  std::fflush(stdout);
+  LogLine("event=start level=info port=" + std::to_string(server.Port()) + " engine=" +
+          (store->IsPostgres() ? "postgresql" : "sqlite") + " schema=" + std::to_string(store->SchemaVersion()) +
+          " threads=" + std::to_string(options.threads));
+  server.Run();
+  LogLine("event=stop level=info");
+  return 0;
+}

@@ -1,0 +1,92 @@
+#include "server/routes.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "server/answers.h"
+#include "server/jpeg_size.h"
+#include "server/member_checks.h"
+
+namespace mt::club {
+namespace {
+
+std::string_view PathOf(std::string_view target) { return target.substr(0, target.find('?')); }
+
+Reply Text(std::string body) { return Reply{200, "text/plain; charset=windows-1251", std::move(body)}; }
+Reply NotFound() { return Reply{404, "text/plain", "not found"}; }
+
+// A file name the club serves: letters, digits and . _ - only, never "..".
+bool PlainName(std::string_view name) {
+  if (name.empty() || name.size() > 100 || name.find("..") != std::string_view::npos) return false;
+  for (const char c : name)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+          c == '-' || c == '~'))
+      return false;
+  return true;
+}
+
+std::string ContentTypeOf(std::string_view name) {
+  if (name.ends_with(".jpg")) return "image/jpeg";
+  if (name.ends_with(".mp3")) return "audio/mpeg";
+  if (name.ends_with(".html")) return "text/html; charset=utf-8";
+  if (name.ends_with(".txt")) return "text/plain; charset=utf-8";
+  return "application/octet-stream";
+}
+
+Reply ServeFile(const Site& site, const std::string& folder, std::string_view name) {
+  if (site.files.empty() || !PlainName(name)) return NotFound();
+  const std::filesystem::path path = std::filesystem::path(site.files) / folder / std::string(name);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return NotFound();
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return Reply{200, ContentTypeOf(name), bytes.str()};
+}
+
+Reply UploadPhoto(const Request& request, Site& site) {
+  const FormFields form = FormFields::Parse(request.body);
+  ScriptContext context{site.store, site.limits, request.peer};
+  if (!Authenticated(form, context)) return Text(std::string(kNo));
+  const std::string photo = form.Value("photo");
+  const auto size = JpegSize(photo);
+  if (!size || size->first != kPhotoWidth || size->second != kPhotoHeight) return Text(std::string(kFail));
+  return Text(std::string(site.store.SavePhoto(form.Value("nick"), photo) ? kOk : kFail));
+}
+
+Reply Photo(std::string_view file, Site& site) {
+  if (!file.ends_with(".jpg")) return NotFound();
+  const std::string nick = DecodeFormText(file.substr(0, file.size() - 4));
+  if (!ValidNick(nick)) return NotFound();
+  const std::optional<std::string> jpeg = site.store.Photo(nick);
+  if (!jpeg) return NotFound();
+  return Reply{200, "image/jpeg", *jpeg};
+}
+
+}  // namespace
+
+std::size_t BodyLimitFor(std::string_view target) {
+  return PathOf(target) == "/club/photo" ? kPhotoLimit : kFormLimit;
+}
+
+Reply Route(const Request& request, Site& site) {
+  const std::string_view path = PathOf(request.target);
+  if (request.method == "POST") {
+    if (path == "/club/account") {
+      ScriptContext context{site.store, site.limits, request.peer};
+      return Text(AnswerAccount(FormFields::Parse(request.body), context));
+    }
+    if (path == "/club/photo") return UploadPhoto(request, site);
+    return NotFound();
+  }
+  if (request.method != "GET") return Reply{405, "text/plain", "method not allowed"};
+  if (path == "/get_ip") return Reply{200, "text/plain", request.peer};
+  if (path == "/club/config.txt") return ServeFile(site, "club", "config.txt");
+  for (const auto& [prefix, folder] : {std::pair<std::string_view, const char*>{"/downloads/progr/cards/", "downloads"},
+                                       {"/musik/", "musik"}})
+    if (path.starts_with(prefix)) return ServeFile(site, folder, DecodeFormText(path.substr(prefix.size())));
+  if (path.starts_with("/photos/")) return Photo(path.substr(8), site);
+  return NotFound();
+}
+
+}  // namespace mt::club
