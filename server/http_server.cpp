@@ -3,8 +3,10 @@
 #include <utility>  // before Boost 1.74's asio, which uses std::exchange without it
 
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -20,24 +22,42 @@ using tcp = asio::ip::tcp;
 // Headers of a form post are small; anything larger is no client of ours.
 constexpr std::uint32_t kHeaderLimit = 8 * 1024;
 
-class Session : public std::enable_shared_from_this<Session> {
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+// One connection, plain (`beast::tcp_stream`) or over TLS (`TlsStream`).
+template <class Stream>
+class Session : public std::enable_shared_from_this<Session<Stream>> {
  public:
-  Session(tcp::socket socket, const Handler& handler, const ServerOptions& options, std::atomic<int>& open)
-      : stream_(std::move(socket)), handler_(handler), options_(options), open_(open) {}
+  template <class... StreamArgs>
+  Session(const Handler& handler, const ServerOptions& options, std::atomic<int>& open, StreamArgs&&... args)
+      : stream_(std::forward<StreamArgs>(args)...), handler_(handler), options_(options), open_(open) {}
   ~Session() { --open_; }
 
-  void Start() { ReadHeader(); }
+  void Start() {
+    if constexpr (std::is_same_v<Stream, TlsStream>) {
+      Lowest().expires_after(options_.headerTimeout);
+      stream_.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
+        if (ec) return self->Close();
+        self->ReadHeader();
+      });
+    } else {
+      ReadHeader();
+    }
+  }
 
  private:
+  beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream_); }
+
   void ReadHeader() {
     parser_.emplace();
     parser_->header_limit(kHeaderLimit);
     // The parser weighs a declared length as soon as the header is in, so
     // it gets the largest limit; each path's own is checked after.
     parser_->body_limit(kPhotoLimit);
-    stream_.expires_after(options_.headerTimeout);
-    http::async_read_header(stream_, buffer_, *parser_,
-                            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnHeader(ec); });
+    Lowest().expires_after(options_.headerTimeout);
+    http::async_read_header(stream_, buffer_, *parser_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+      self->OnHeader(ec);
+    });
   }
 
   void OnHeader(beast::error_code ec) {
@@ -46,9 +66,9 @@ class Session : public std::enable_shared_from_this<Session> {
     const auto target = parser_->get().target();
     limit_ = BodyLimitFor(std::string_view(target.data(), target.size()));
     if (parser_->content_length().value_or(0) > limit_) return Answer({413, "text/plain", "too large"}, false);
-    stream_.expires_after(options_.bodyTimeout);
+    Lowest().expires_after(options_.bodyTimeout);
     http::async_read(stream_, buffer_, *parser_,
-                     [self = shared_from_this()](beast::error_code e, std::size_t) { self->OnBody(e); });
+                     [self = this->shared_from_this()](beast::error_code e, std::size_t) { self->OnBody(e); });
   }
 
   void OnBody(beast::error_code ec) {
@@ -61,7 +81,7 @@ class Session : public std::enable_shared_from_this<Session> {
     request.target = std::string(message.target());
     request.body = message.body();
     beast::error_code endpointError;
-    const tcp::endpoint peer = stream_.socket().remote_endpoint(endpointError);
+    const tcp::endpoint peer = Lowest().socket().remote_endpoint(endpointError);
     if (!endpointError) {
       const asio::ip::address address = peer.address();
       request.peer = address.is_v6() && address.to_v6().is_v4_mapped()
@@ -86,9 +106,9 @@ class Session : public std::enable_shared_from_this<Session> {
     response->keep_alive(keepAlive);
     response->body() = std::move(reply.body);
     response->prepare_payload();
-    stream_.expires_after(options_.bodyTimeout);
+    Lowest().expires_after(options_.bodyTimeout);
     http::async_write(stream_, *response,
-                      [self = shared_from_this(), response, keepAlive](beast::error_code ec, std::size_t) {
+                      [self = this->shared_from_this(), response, keepAlive](beast::error_code ec, std::size_t) {
                         if (ec || !keepAlive) return self->Close();
                         self->ReadHeader();
                       });
@@ -96,11 +116,11 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void Close() {
     beast::error_code ignored;
-    stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-    stream_.socket().close(ignored);
+    Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
+    Lowest().socket().close(ignored);
   }
 
-  beast::tcp_stream stream_;
+  Stream stream_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::size_t limit_ = kFormLimit;
@@ -125,7 +145,10 @@ struct HttpServer::Impl {
           socket.close(ignored);
         } else {
           ++open;
-          std::make_shared<Session>(std::move(socket), handler, options, open)->Start();
+          if (tls)
+            std::make_shared<Session<TlsStream>>(handler, options, open, std::move(socket), *tls)->Start();
+          else
+            std::make_shared<Session<beast::tcp_stream>>(handler, options, open, std::move(socket))->Start();
         }
       }
       Accept();
@@ -139,6 +162,7 @@ struct HttpServer::Impl {
   // Ended by SIGINT or SIGTERM: the requests under way are cut off, and
   // every answered write is already in the database.
   asio::signal_set signals;
+  std::optional<asio::ssl::context> tls;
   std::atomic<int> open{0};
   std::vector<std::thread> threads;
 };
@@ -154,6 +178,18 @@ HttpServer::~HttpServer() {
 
 bool HttpServer::Start(std::string* error) {
   beast::error_code ec;
+  if (!impl_->options.certificateFile.empty() || !impl_->options.keyFile.empty()) {
+    impl_->tls.emplace(asio::ssl::context::tls_server);
+    impl_->tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                            asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                            asio::ssl::context::no_tlsv1_1);
+    impl_->tls->use_certificate_chain_file(impl_->options.certificateFile, ec);
+    if (!ec) impl_->tls->use_private_key_file(impl_->options.keyFile, asio::ssl::context::pem, ec);
+    if (ec) {
+      if (error) *error = "certificate or key: " + ec.message();
+      return false;
+    }
+  }
   const tcp::endpoint endpoint(asio::ip::make_address(impl_->options.address, ec), impl_->options.port);
   if (!ec) impl_->acceptor.open(endpoint.protocol(), ec);
   if (!ec) impl_->acceptor.set_option(asio::socket_base::reuse_address(true), ec);

@@ -23,6 +23,9 @@ struct ServerOptions {
   std::chrono::milliseconds headerTimeout{10000};
   std::chrono::milliseconds bodyTimeout{20000};
   bool logRequests = false;
+  // Both set: HTTPS with this certificate chain and private key (PEM files).
+  std::string certificateFile;
+  std::string keyFile;
 };
 
 // Called on the pool's threads, several at once.
@@ -33,7 +36,8 @@ class HttpServer {
   HttpServer(const ServerOptions& options, Handler handler);
   ~HttpServer();
 
-  // Listens; false with the reason when the address cannot be had.
+  // Listens; false with the reason when the address cannot be had or the
+  // certificate and key cannot be loaded.
   bool Start(std::string* error);
   unsigned short Port() const;
   // Serves on the pool's threads until Stop.

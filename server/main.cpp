@@ -5,6 +5,7 @@
 //   --files DIR     the served files: club/config.txt, downloads/, musik/
 //   --threads N     (default: the machine's cores)
 //   --log-requests  a log line for every request
+//   --certificate FILE --key FILE   HTTPS with this certificate chain and key (PEM)
 // and the operator's commands:
 //   mervolina-club-server admin --db DB list
 //   mervolina-club-server admin --db DB add-zors NICK N
@@ -38,6 +39,10 @@ int main(int argc, char** argv) {
       if (const auto v = args.Text()) files = *v;
     } else if (*flag == "--threads") {
       if (const auto v = args.Number(1, 256)) options.threads = static_cast<int>(*v);
+    } else if (*flag == "--certificate") {
+      if (const auto v = args.Text()) options.certificateFile = *v;
+    } else if (*flag == "--key") {
+      if (const auto v = args.Text()) options.keyFile = *v;
     } else if (*flag == "--log-requests") {
       options.logRequests = true;
     } else {
@@ -47,7 +52,7 @@ int main(int argc, char** argv) {
   if (args.Failed()) {
     std::fprintf(stderr,
                  "mervolina-club-server: %s\nusage: mervolina-club-server [--db FILE|postgresql://...] [--port N] "
-                 "[--address A] [--files DIR] [--threads N] [--log-requests]\n"
+                 "[--address A] [--files DIR] [--threads N] [--log-requests] [--certificate FILE --key FILE]\n"
                  "       mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK\n",
                  args.Error().c_str());
     return 2;
@@ -71,7 +76,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   LogLine("event=start level=info port=" + std::to_string(server.Port()) + " engine=" +
           (store->IsPostgres() ? "postgresql" : "sqlite") + " schema=" + std::to_string(store->SchemaVersion()) +
-          " threads=" + std::to_string(options.threads));
+          " threads=" + std::to_string(options.threads) + " tls=" + (options.certificateFile.empty() ? "no" : "yes"));
   server.Run();
   LogLine("event=stop level=info");
   return 0;
