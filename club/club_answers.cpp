@@ -118,8 +118,9 @@ std::optional<TZorUser> ParseLogIn(std::string_view answer) {
   if (!record) return std::nullopt;
   const std::vector<std::string> fields = SplitFields(*record, ' ');
   TZorUser member;
-  member.city = member.country1 = member.country2 = member.eMail = "#";
-  member.r01 = member.r02 = member.r03 = "#";
+  for (std::string* text : {&member.city, &member.country1, &member.country2, &member.eMail, &member.r01, &member.r02,
+                            &member.r03})
+    text->assign(1, '#');
   member.sex = '#';
   TakeText(fields, 1, member.city);
   TakeText(fields, 2, member.country1);

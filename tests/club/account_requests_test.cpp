@@ -43,7 +43,7 @@ TZorGame SomeResults() {
   game.konL = 0;
   game.score = -4;
   game.r1 = 3;
-  game.r2 = "#";
+  game.r2.assign(1, '#');
   return game;
 }
 

@@ -1,0 +1,150 @@
+// The program's club requests against the club's own server, both real:
+// the Qt HTTP client posting to the Beast server on loopback, a fresh SQLite
+// database each time.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+#include "club/http_poster.h"
+#include "server/http_server.h"
+
+namespace mt {
+namespace {
+
+std::string JpegOfSize(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "JPG");
+  return bytes.toStdString();
+}
+
+class ClubAgainstServer : public ::testing::Test {
+ protected:
+  ClubAgainstServer() {
+    folder_ = std::filesystem::temp_directory_path() / ("club-client-" + std::to_string(::getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+    std::string error;
+    store_ = club::ClubStore::Open((folder_ / "club.sqlite").string(), 2, &error);
+    EXPECT_TRUE(store_) << error;
+    site_.emplace(club::Site{*store_, limits_, ""});
+    club::ServerOptions options;
+    options.port = 0;
+    options.threads = 2;
+    server_.emplace(options, [this](const club::Request& r) { return club::Route(r, *site_); });
+    EXPECT_TRUE(server_->Start(&error)) << error;
+    runner_ = std::thread([this] { server_->Run(); });
+    poster_.emplace(QString("http://127.0.0.1:%1/").arg(server_->Port()));
+  }
+  ~ClubAgainstServer() override {
+    server_->Stop();
+    runner_.join();
+    std::filesystem::remove_all(folder_);
+  }
+
+  TZorUser Member(const std::string& nick, const std::string& city = "Moscow") {
+    TZorUser m;
+    m.nick = nick;
+    m.pw = "secret1";
+    m.city = city;
+    m.eMail = "a@b.ru";
+    m.dateR = "13.12.2026";
+    m.sex = 'W';
+    return m;
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<club::ClubStore> store_;
+  club::LoginLimits limits_;
+  std::optional<club::Site> site_;
+  std::optional<club::HttpServer> server_;
+  std::thread runner_;
+  std::optional<HttpClubPoster> poster_;
+};
+
+TEST_F(ClubAgainstServer, AMemberIsCreatedLogsInAndKeepsAProfile) {
+  ClubPoster& p = *poster_;
+  EXPECT_EQ(CreateAccount(p, Member("Boris")), CreateAnswer::Created);
+  EXPECT_EQ(CreateAccount(p, Member("BORIS")), CreateAnswer::NickTaken);
+  EXPECT_EQ(CreateAccount(p, Member("Sonora", "Sonora")), CreateAnswer::Created);
+  EXPECT_EQ(ReadMemberCount(p), 2);
+
+  const std::optional<TZorUser> in = LogIn(p, "Boris", "secret1");
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->city, "Moscow");
+  EXPECT_EQ(in->sex, 'W');
+  EXPECT_EQ(in->dateR, "13.12.2026");
+  EXPECT_FALSE(LogIn(p, "Boris", "secret2"));
+  EXPECT_TRUE(LogIn(p, "Sonora", "secret1")) << "a city with \"no\" in it";
+
+  TInfo14 info;
+  info.name1 = "\xC1\xEE\xF0\xE8\xF1";  // Борис
+  info.about = "cards & chess = fun + more";
+  info.webSite = "https://x.ru/?a=1&b=2";
+  info.telegram = "@boris";
+  EXPECT_FALSE(SaveProfile(p, "Boris", "wrong1", info));
+  EXPECT_TRUE(SaveProfile(p, "Boris", "secret1", info));
+  EXPECT_EQ(ReadProfile(p, "Boris"), info);
+}
+
+TEST_F(ClubAgainstServer, ResultsGoUpAndRankTheMember) {
+  ClubPoster& p = *poster_;
+  ASSERT_EQ(CreateAccount(p, Member("Boris")), CreateAnswer::Created);
+  ASSERT_EQ(CreateAccount(p, Member("Anna")), CreateAnswer::Created);
+  TZorGame game;
+  game.kon = 40;
+  game.best = 17;
+  game.rating = 0.5;
+  game.sessions = 2;
+  game.score = 12;
+  EXPECT_TRUE(WriteResults(p, "Boris", "secret1", game));
+  EXPECT_FALSE(WriteResults(p, "Anna", "wrong1", game));
+  const std::optional<TZorGame> back = ReadOwnResults(p, "Boris", "secret1");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->kon, 40);
+  EXPECT_EQ(back->rating, 0.5);
+  const std::optional<std::vector<TZorTop10>> top = ReadTopTen(p);
+  ASSERT_TRUE(top);
+  ASSERT_EQ(top->size(), 1u) << "only members who played";
+  EXPECT_EQ((*top)[0].nick, "Boris");
+  EXPECT_EQ(ReadPlace(p, 0.75), 1);
+  EXPECT_EQ(ReadPlace(p, 0.25), 2);
+}
+
+TEST_F(ClubAgainstServer, ZorsMoveByTransferOnly) {
+  ClubPoster& p = *poster_;
+  ASSERT_EQ(CreateAccount(p, Member("Anna")), CreateAnswer::Created);
+  ASSERT_EQ(CreateAccount(p, Member("Boris")), CreateAnswer::Created);
+  ASSERT_TRUE(store_->AddZors("Anna", 40));
+  EXPECT_EQ(ReadBalance(p, "Anna"), 40);
+  EXPECT_EQ(TransferZors(p, "Anna", "secret1", "Nobody", 5).answer, TransferAnswer::NoSuchMember);
+  EXPECT_EQ(ReadBalance(p, "Anna"), 40) << "an unknown recipient leaves the balance";
+  EXPECT_EQ(TransferZors(p, "Anna", "secret1", "Boris", 41).answer, TransferAnswer::NotEnough);
+  EXPECT_EQ(TransferZors(p, "Anna", "wrong1", "Boris", 5).answer, TransferAnswer::Refused);
+  const TransferResult all = TransferZors(p, "Anna", "secret1", "Boris", 40);
+  EXPECT_EQ(all.answer, TransferAnswer::Done) << "exactly the balance";
+  EXPECT_EQ(all.balance, 0);
+  EXPECT_EQ(ReadBalance(p, "Boris"), 40);
+}
+
+TEST_F(ClubAgainstServer, APhotoOfTheOneSizeGoesUpAndComesBack) {
+  ClubPoster& p = *poster_;
+  ASSERT_EQ(CreateAccount(p, Member("Boris")), CreateAnswer::Created);
+  EXPECT_FALSE(DownloadPhoto(p, "Boris"));
+  EXPECT_EQ(UploadPhoto(p, "Boris", "secret1", JpegOfSize(200, 251)), PhotoAnswer::NotAPhoto);
+  const std::string photo = JpegOfSize(200, 250);
+  EXPECT_EQ(UploadPhoto(p, "Boris", "wrong1", photo), PhotoAnswer::Refused);
+  EXPECT_EQ(UploadPhoto(p, "Boris", "secret1", photo), PhotoAnswer::Done);
+  EXPECT_EQ(DownloadPhoto(p, "Boris"), photo);
+}
+
+}  // namespace
+}  // namespace mt
