@@ -16,5 +16,6 @@ void WriteMenuArt(const ArtOutput& out);      // the main menu's and the start s
 void WriteWindowArt(const ArtOutput& out);    // the record windows' scroll, emblems and animations
 void WriteEndGameArt(const ArtOutput& out);   // the end-of-game window's animations, medal and Zors
 void WriteProgramIcon(const ArtOutput& out);  // the desktop icon in three sizes
+void WriteCountryFlags(const ArtOutput& out);  // the flags of the club's country tables
 
 }  // namespace art
