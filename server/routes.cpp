@@ -82,6 +82,15 @@ Reply Route(const Request& request, Site& site) {
   if (request.method != "GET") return Reply{405, "text/plain", "method not allowed"};
   if (path == "/get_ip") return Reply{200, "text/plain", request.peer};
   if (path == "/club/config.txt") return ServeFile(site, "club", "config.txt");
+  if (path == "/club/payment100") {
+    // The club's own page when it has one; else a word on how Zors come.
+    Reply page = ServeFile(site, "club", "payment.html");
+    if (page.status == 200) return page;
+    return Reply{200, "text/html; charset=utf-8",
+                 "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Zors</title></head><body>"
+                 "<h1>Zors</h1><p>Zors are added to an account by the club's operator when a payment arrives. "
+                 "Put the comment the program copied for you (your nick and #) with the payment.</p></body></html>"};
+  }
   for (const auto& [prefix, folder] : {std::pair<std::string_view, const char*>{"/downloads/progr/cards/", "downloads"},
                                        {"/musik/", "musik"}})
     if (path.starts_with(prefix)) return ServeFile(site, folder, DecodeFormText(path.substr(prefix.size())));
