@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -24,6 +25,8 @@
 
 #include "app/main_window.h"
 #include "app/startup_records.h"
+#include "club/account_window.h"
+#include "club/profile_window.h"
 #include "core/turn.h"
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
@@ -185,6 +188,70 @@ std::unique_ptr<QWidget> MakeWelcome(Shot& shot) {
   return window;
 }
 
+// No club server answers the tool: the account windows show a session
+// filled here instead.
+class NoClub final : public mt::ClubPoster {
+ public:
+  std::optional<std::string> Post(std::string_view, const mt::ClubFields&) override { return std::nullopt; }
+  std::optional<std::string> Get(std::string_view) override { return std::nullopt; }
+};
+
+// A member logged in for the rating, with results, a profile and a club
+// around him (code page 1251 texts).
+mt::ClubSession SampleSession() {
+  mt::ClubSession session;
+  session.state = mt::AccountState::RatingGame;
+  mt::TZorUser& member = session.member;
+  member.nick = "Mr.X";
+  member.pw = "secret1";
+  member.city = "Riga";
+  member.country1 = "Latvia";
+  member.country2 = "1-025";
+  member.eMail = "mr.x@mail.lv";
+  member.dateR = "18.10.2022";
+  member.r04 = 250;
+  member.info = {"Mister", "X", "Cards after work", "+371 2000 0000", "mr.x@mail.lv", "mr.x.cards", "mrx.lv",
+                 "", "vk.com/mrx", "@mrx", "", "", "", ""};
+  mt::TZorGame game;
+  game.kon = 146;
+  game.best = 312;
+  game.rating = 4.25;
+  game.sessions = 7;
+  game.konL = 6;
+  game.score = 58;
+  session.results = game;
+  session.place = 3;
+  session.memberCount = 1278;
+  session.topTen = std::vector<mt::TZorTop10>{
+      {"Anna", "Kiev", "1-047", 'W', 6.125},        {"Boris", "Moscow", "1-001", 'M', 5.5},
+      {"Mr.X", "Riga", "1-025", 'M', 4.25},          {"Lucia", "Lima", "4-011", 'W', 3.875},
+      {"Kenji", "Osaka", "2-020", 'M', 3.5},         {"Ada", "Lagos", "6-039", 'W', 2.75},
+      {"Jack", "Perth", "5-002", 'M', 2.5},          {"Marie", "Lyon", "1-015", 'W', 1.625},
+      {"Sam", "Boston", "3-033", 'M', 1.5},          {"Olga", "Minsk", "1-005", 'W', 0.875},
+  };
+  session.president = mt::TInfo14{"Anna", "K.", "Queen of clubs", "", "anna@club.ua", "anna.k", "anna.ua", "",
+                                  "vk.com/anna", "@anna", "", "", "", ""};
+  session.accountFileExists = true;
+  return session;
+}
+
+std::unique_ptr<QWidget> MakeAccount(Shot& shot) {
+  static NoClub club;
+  static mt::ClubSession session = SampleSession();
+  auto window = std::make_unique<mt::TFAcc1>(session, club, std::string(), QUrl(), shot.options.design);
+  window->show();
+  if (shot.tab) window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(*shot.tab);
+  return window;
+}
+
+std::unique_ptr<QWidget> MakeProfile(Shot& shot) {
+  static NoClub club;
+  static mt::ClubSession session = SampleSession();
+  auto window = std::make_unique<mt::TFAcc2>(session, club, shot.options.design);
+  window->show();
+  return window;
+}
+
 // The windows the tool shows. A window with tabs reads Shot::tab.
 struct WindowEntry {
   std::string_view name;
@@ -202,6 +269,8 @@ constexpr WindowEntry kWindows[] = {
     {"count", false, MakeCount},
     {"endgame", false, MakeEndGame},
     {"welcome", false, MakeWelcome},
+    {"TFAcc1", true, MakeAccount},
+    {"TFAcc2", false, MakeProfile},
 };
 
 std::array<std::string_view, std::size(kWindows)> WindowNames() {
