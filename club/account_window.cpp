@@ -29,7 +29,6 @@
 #include "presentation/notice_window.h"
 #include "presentation/resource_library.h"
 #include "presentation/table_painter.h"
-#include "records/ok_button.h"
 #include "records/window_animation.h"
 #include "util/cp1251.h"
 
@@ -96,17 +95,6 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& place, in
   edit->setMaxLength(limit);
   edit->setValidator(new Cp1251Validator(edit));
   return edit;
-}
-
-TZorCardsButton* MakeButton(QWidget* parent, const QString& name, const QRect& place, const DesignOptions& design) {
-  auto* button = new TZorCardsButton(parent);
-  button->setObjectName(name);
-  button->setGeometry(place);
-  StyleRecordButton(*button, design);
-  // Most of these buttons wait for something; the grey caption says so.
-  button->SetGrayDis(true);
-  button->setAutoDefault(false);
-  return button;
 }
 
 void SetEditText(QLineEdit* edit, const QString& text) {
@@ -226,8 +214,8 @@ void TFAcc1::MakeAccountPage(QWidget* page) {
     session_.member.sex = index == 1 ? 'W' : 'M';
   });
 
-  create_ = MakeButton(page, "Button1", {20, 240, 190, kButtonHeight}, design_);
-  logIn_ = MakeButton(page, "Button2", {220, 240, 190, kButtonHeight}, design_);
+  create_ = MakeClubButton(page, "Button1", {20, 240, 190, kButtonHeight}, design_);
+  logIn_ = MakeClubButton(page, "Button2", {220, 240, 190, kButtonHeight}, design_);
   connect(create_, &QPushButton::clicked, this, [this] { CreateAccount(); });
   connect(logIn_, &QPushButton::clicked, this, [this] { LogInOrOut(); });
   globalRating_ = new QCheckBox(page);
@@ -239,8 +227,8 @@ void TFAcc1::MakeAccountPage(QWidget* page) {
     Refresh();
   });
 
-  save_ = MakeButton(page, "Button3", {20, 330, 125, kButtonHeight}, design_);
-  delete_ = MakeButton(page, "Button4", {155, 330, 125, kButtonHeight}, design_);
+  save_ = MakeClubButton(page, "Button3", {20, 330, 125, kButtonHeight}, design_);
+  delete_ = MakeClubButton(page, "Button4", {155, 330, 125, kButtonHeight}, design_);
   connect(save_, &QPushButton::clicked, this, [this] {
     SaveAccountFileOf(session_, accountFile_);
     Refresh();
@@ -256,7 +244,7 @@ void TFAcc1::MakeResultsPage(QWidget* page) {
   resultsPicture_ = new PagePicture(page, "ImageAcc2");
   resultsPicture_->CoverParent();
   resultsPicture_->onResize = [this] { PaintResultsPage(); };
-  refreshResults_ = MakeButton(page, "ButtonRef2", {40, 360, 160, kButtonHeight}, design_);
+  refreshResults_ = MakeClubButton(page, "ButtonRef2", {40, 360, 160, kButtonHeight}, design_);
   connect(refreshResults_, &QPushButton::clicked, this, [this] {
     ReadOwnResultsAndPlace(session_, poster_);
     Refresh();
@@ -267,7 +255,7 @@ void TFAcc1::MakeTopTenPage(QWidget* page) {
   topTenPicture_ = new PagePicture(page, "ImageAcc3");
   topTenPicture_->CoverParent();
   topTenPicture_->onResize = [this] { PaintTopTenPage(); };
-  refreshTopTen_ = MakeButton(page, "ButtonRef3", {20, 360, 160, kButtonHeight}, design_);
+  refreshTopTen_ = MakeClubButton(page, "ButtonRef3", {20, 360, 160, kButtonHeight}, design_);
   connect(refreshTopTen_, &QPushButton::clicked, this, [this] {
     ReadTopTenAndPresident(session_, poster_);
     Refresh();
@@ -278,8 +266,8 @@ void TFAcc1::MakeZorsPage(QWidget* page) {
   zorsPicture_ = new PagePicture(page, "ImageAcc4");
   zorsPicture_->CoverParent();
   zorsPicture_->onResize = [this] { PaintZorsPage(); };
-  refreshBalance_ = MakeButton(page, "ButtonRef4", {170, 112, 160, kButtonHeight}, design_);
-  refill_ = MakeButton(page, "ButtonZorsAddMe", {350, 112, 330, kButtonHeight}, design_);
+  refreshBalance_ = MakeClubButton(page, "ButtonRef4", {170, 112, 160, kButtonHeight}, design_);
+  refill_ = MakeClubButton(page, "ButtonZorsAddMe", {350, 112, 330, kButtonHeight}, design_);
   toLabel_ = MakeLabel(page, "LabelZorsAddUs", {24, 190, 660, 22});
   to_ = MakeEdit(page, "EditZorsAddUs", {24, 214, 200, 26}, static_cast<int>(FieldLimit(AccountField::Nick)));
   amountLabel_ = MakeLabel(page, "LabelZorsAmount", {24, 252, 400, 22});
@@ -288,7 +276,7 @@ void TFAcc1::MakeZorsPage(QWidget* page) {
   amount_->setGeometry(24, 276, 120, 26);
   amount_->setFont(ProgramFont("Arial", 15));
   amount_->setRange(0, kMostTransfer);
-  transfer_ = MakeButton(page, "ButtonZorsAddUs", {24, 320, 220, kButtonHeight}, design_);
+  transfer_ = MakeClubButton(page, "ButtonZorsAddUs", {24, 320, 220, kButtonHeight}, design_);
   connect(refreshBalance_, &QPushButton::clicked, this, [this] {
     if (const std::optional<Message> failed = ReadOwnBalance(session_, poster_)) Notice(*failed);
     Refresh();
@@ -301,7 +289,7 @@ void TFAcc1::MakeAboutPage(QWidget* page) {
   aboutPicture_ = new PagePicture(page, "ImageAcc5");
   aboutPicture_->CoverParent();
   aboutPicture_->onResize = [this] { PaintAboutPage(); };
-  editProfile_ = MakeButton(page, "ButtonAva1", {20, 320, kFramedPhotoSize.width(), kButtonHeight}, design_);
+  editProfile_ = MakeClubButton(page, "ButtonAva1", {20, 320, kFramedPhotoSize.width(), kButtonHeight}, design_);
   connect(editProfile_, &QPushButton::clicked, this, [this] { EditProfile(); });
 }
 
@@ -627,7 +615,9 @@ void TFAcc1::TakeEntries() {
   session_.member.pw = FieldBytes(*password_);
   session_.member.city = FieldBytes(*city_);
   session_.member.eMail = FieldBytes(*eMail_);
-  Refresh();
+  // Only the account page shows the entries.
+  RefreshControls();
+  PaintAccountPage();
 }
 
 void TFAcc1::ChooseRegion(int index) {
@@ -635,7 +625,7 @@ void TFAcc1::ChooseRegion(int index) {
   const CountryPlace place{kRegions[static_cast<std::size_t>(index)], 0};
   session_.member.country2 = CountryCode(place);
   session_.member.country1 = CountryAt(place).key;
-  Refresh();
+  RefreshControls();
 }
 
 void TFAcc1::ChooseCountry(int index) {
@@ -643,7 +633,7 @@ void TFAcc1::ChooseCountry(int index) {
   const CountryPlace place{ParseCountryCode(session_.member.country2).region, index};
   session_.member.country2 = CountryCode(place);
   session_.member.country1 = CountryAt(place).key;
-  Refresh();
+  RefreshControls();
 }
 
 void TFAcc1::CreateAccount() {

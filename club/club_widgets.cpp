@@ -9,8 +9,10 @@
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
 #include "presentation/card_tables.h"
+#include "presentation/cards_button.h"
 #include "presentation/resource_library.h"
 #include "presentation/table_painter.h"
+#include "records/ok_button.h"
 #include "util/cp1251.h"
 
 namespace mt {
@@ -37,6 +39,17 @@ QValidator::State Cp1251Validator::validate(QString& input, int&) const {
 std::string FieldBytes(const QLineEdit& field) { return Utf8ToCp1251(field.text().toStdString()).value_or(""); }
 
 QString FromCp1251(std::string_view bytes) { return QString::fromStdString(Cp1251ToUtf8(bytes)); }
+
+TZorCardsButton* MakeClubButton(QWidget* parent, const QString& name, const QRect& place,
+                                const DesignOptions& design) {
+  auto* button = new TZorCardsButton(parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  StyleRecordButton(*button, design);
+  button->SetGrayDis(true);
+  button->setAutoDefault(false);
+  return button;
+}
 
 ClubLook LookOf(const DesignOptions& design, const QString& backdropName) {
   if (design.darkDesign) return {{}, Qt::black, kGold, QColor(255, 230, 150), kGold};

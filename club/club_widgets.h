@@ -18,6 +18,8 @@ class QLineEdit;
 
 namespace mt {
 
+class TZorCardsButton;
+
 // A member's photo: a JPEG of exactly this size.
 inline constexpr QSize kPhotoSize(200, 250);
 // The photo in its frame ("GAcFrame").
@@ -35,6 +37,11 @@ class Cp1251Validator : public QValidator {
 // The typed text as code page 1251 bytes (the validator let nothing else in).
 std::string FieldBytes(const QLineEdit& field);
 QString FromCp1251(std::string_view bytes);
+
+// A button of these windows, in the look of the record windows; a
+// disabled one greys its caption, since most of them wait for something.
+TZorCardsButton* MakeClubButton(QWidget* parent, const QString& name, const QRect& place,
+                                const DesignOptions& design);
 
 // The colours and the backdrop of a window: the skin's parchment in the
 // light designs that have one, black with gold in the dark design, the

@@ -11,7 +11,6 @@
 #include "platform/fonts.h"
 #include "presentation/cards_button.h"
 #include "presentation/notice_window.h"
-#include "records/ok_button.h"
 #include "util/durable_file.h"
 
 namespace mt {
@@ -53,17 +52,6 @@ constexpr int kNoteTop = kRowsTop + kProfileFields * kRowHeight + 12;
 constexpr int kButtonsTop = kNoteTop + 36;
 static_assert(kButtonsTop + kButtonHeight <= kProfileWindowSize.height() - 10, "the buttons fall off the window");
 
-TZorCardsButton* MakeButton(QWidget* parent, const QString& name, const QRect& place, const DesignOptions& design) {
-  auto* button = new TZorCardsButton(parent);
-  button->setObjectName(name);
-  button->setGeometry(place);
-  StyleRecordButton(*button, design);
-  // Most of these buttons wait for something; the grey caption says so.
-  button->SetGrayDis(true);
-  button->setAutoDefault(false);
-  return button;
-}
-
 }  // namespace
 
 TFAcc2::TFAcc2(ClubSession& session, ClubPoster& poster, const DesignOptions& design, QWidget* parent)
@@ -73,12 +61,12 @@ TFAcc2::TFAcc2(ClubSession& session, ClubPoster& poster, const DesignOptions& de
       look_(std::make_unique<ClubLook>(LookOf(design, QStringLiteral("GFormAcc1")))),
       photo_(new PagePicture(this, "ImagePhoto")),
       note_(new QLabel(this)),
-      sendPhoto_(MakeButton(this, "ButtonPhoto",
+      sendPhoto_(MakeClubButton(this, "ButtonPhoto",
                             {kPhotoAt.x(), kPhotoAt.y() + kFramedPhotoSize.height() + 12, kFramedPhotoSize.width(),
                              kButtonHeight},
                             design)),
-      update_(MakeButton(this, "ButtonUpdate", {kLabelLeft, kButtonsTop, 200, kButtonHeight}, design)),
-      close_(MakeButton(this, "ButtonClose", {kFieldLeft + kFieldWidth - 200, kButtonsTop, 200, kButtonHeight},
+      update_(MakeClubButton(this, "ButtonUpdate", {kLabelLeft, kButtonsTop, 200, kButtonHeight}, design)),
+      close_(MakeClubButton(this, "ButtonClose", {kFieldLeft + kFieldWidth - 200, kButtonsTop, 200, kButtonHeight},
                         design)) {
   setObjectName("FAcc2");
   setFixedSize(kProfileWindowSize);
