@@ -5,7 +5,8 @@
 //   mervolina-shot --record-gif FILE.gif --seed S
 // The main window ("table", the default) plays K moves first (seat 3 by the
 // computer's choice; 0 shows the opening position); "start" and "menu" show
-// it before a game. The other windows show the default settings.
+// it before a game. The other windows show the default settings; the
+// account windows a sample member's session.
 
 #include <QApplication>
 #include <QDir>
@@ -240,7 +241,7 @@ std::unique_ptr<QWidget> MakeAccount(Shot& shot) {
   static mt::ClubSession session = SampleSession();
   auto window = std::make_unique<mt::TFAcc1>(session, club, std::string(), QUrl(), shot.options.design);
   window->show();
-  if (shot.tab) window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(*shot.tab);
+  window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(shot.tab.value_or(0));
   return window;
 }
 
@@ -255,22 +256,22 @@ std::unique_ptr<QWidget> MakeProfile(Shot& shot) {
 // The windows the tool shows. A window with tabs reads Shot::tab.
 struct WindowEntry {
   std::string_view name;
-  bool hasTabs;
+  int tabs;
   std::unique_ptr<QWidget> (*make)(Shot&);
 };
 constexpr WindowEntry kWindows[] = {
-    {"table", false, MakeTable},
-    {"start", false, MakeStart},
-    {"menu", false, MakeMenu},
-    {"speed", false, MakeSpeed},
-    {"options", true, MakeOptions},
-    {"history", false, MakeHistory},
-    {"topten", false, MakeTopTen},
-    {"count", false, MakeCount},
-    {"endgame", false, MakeEndGame},
-    {"welcome", false, MakeWelcome},
-    {"TFAcc1", true, MakeAccount},
-    {"TFAcc2", false, MakeProfile},
+    {"table", 0, MakeTable},
+    {"start", 0, MakeStart},
+    {"menu", 0, MakeMenu},
+    {"speed", 0, MakeSpeed},
+    {"options", 9, MakeOptions},
+    {"history", 0, MakeHistory},
+    {"topten", 0, MakeTopTen},
+    {"count", 0, MakeCount},
+    {"endgame", 0, MakeEndGame},
+    {"welcome", 0, MakeWelcome},
+    {"TFAcc1", mt::kAccountPages, MakeAccount},
+    {"TFAcc2", 0, MakeProfile},
 };
 
 std::array<std::string_view, std::size(kWindows)> WindowNames() {
@@ -331,7 +332,11 @@ int main(int argc, char** argv) {
       args.Unknown();
     }
   }
-  if (shot.tab && !window->hasTabs) args.Refuse("--tab: the window \"" + std::string(window->name) + "\" has no tabs");
+  if (shot.tab && window->tabs == 0)
+    args.Refuse("--tab: the window \"" + std::string(window->name) + "\" has no tabs");
+  else if (shot.tab && *shot.tab >= window->tabs)
+    args.Refuse("--tab: the window \"" + std::string(window->name) + "\" has tabs 0-" +
+                std::to_string(window->tabs - 1));
   if (out.isEmpty() && recordGif.isEmpty()) args.Refuse("--out is missing");
   if (args.Failed()) {
     std::fprintf(stderr, "mervolina-shot: %s\n%s", args.Error().c_str(), Usage().c_str());
