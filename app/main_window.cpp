@@ -10,11 +10,15 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QDate>
 #include <QDesktopServices>
 #include <QRandomGenerator>
 #include <QUrl>
 
+#include "club/account_file.h"
+#include "club/account_window.h"
+#include "club/http_poster.h"
 #include "core/start_deal.h"
 #include "core/turn.h"
 #include "lang/apply_language.h"
@@ -79,7 +83,9 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
       pictures_([this](const QString& line) { ShowNotice(line, {}, {}, this); }),
       timer1_([this] { TickScene(); }),
       menu_(this, MenuActionsOf()),
-      gifTimer_([this] { recording_.RecordFrame(GifPicture()); }) {
+      gifTimer_([this] { recording_.RecordFrame(GifPicture()); }),
+      clubServer_(ClubServerAddress()),
+      accountFile_(AccountFilePathHere()) {
   setObjectName("Form1");
   options_ = &ownOptions_;
   setWindowTitle(QText(ProductTitle()));
@@ -444,6 +450,7 @@ std::string TForm1::PlayerListPath() const { return PlayerListPathIn(ProgramFold
 
 MenuFacts TForm1::CurrentMenuFacts() const {
   MenuFacts facts;
+  facts.accountState = static_cast<int>(club_.state);
   facts.players = ReadPlayerListFile(PlayerListPath());
   if (facts.players)
     for (const std::string& member : facts.players->members) facts.localDeals += PlayerFromMemberLine(member).dealNumber;
@@ -499,7 +506,13 @@ void TForm1::ClickMenuIcon(MenuIcon icon) {
       QDesktopServices::openUrl(QUrl(ClubServerAddress() + page));
       return;
     }
-    case MenuIcon::Tournament: ShowNotice(QText(msg::LogInToYourAccount), {}, {}, this); return;
+    case MenuIcon::Tournament:
+      if (LoggedIn(club_))
+        ShowNotice(QText(msg::OnlineTournament) + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this);
+      else
+        ShowNotice(QText(msg::LogInToYourAccount), {}, {}, this);
+      return;
+    case MenuIcon::Account: OpenAccount(); return;
     case MenuIcon::AndroidApp:
       ShowNotice("\"" + title + "\" " + QText(msg::InApkIsTemporarilyUnavailable), {}, {}, this);
       return;
@@ -507,13 +520,44 @@ void TForm1::ClickMenuIcon(MenuIcon icon) {
     case MenuIcon::Support: ShowNotice(QText(msg::SupportUs) + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this); return;
     case MenuIcon::Store:
     case MenuIcon::WorldTopTen:
-    case MenuIcon::Statistics:
-    case MenuIcon::Account: {
+    case MenuIcon::Statistics: {
       const QString what = menu_.Icon(icon)->toolTip();
       ShowNotice(what + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this);
       return;
     }
   }
+}
+
+void TForm1::SetClubPlaces(QString server, std::string accountFile) {
+  clubServer_ = std::move(server);
+  accountFile_ = std::move(accountFile);
+}
+
+void TForm1::OpenAccount() {
+  HttpClubPoster poster(clubServer_);
+  accountWindowOpen_ = true;
+  ShowAccountWindow(club_, poster, accountFile_, QUrl(clubServer_ + "club/payment100"), options_->design, this);
+  accountWindowOpen_ = false;
+  if (scene_kind_ == Scene::Menu) menu_.PaintAccountIcon(static_cast<int>(club_.state));
+}
+
+void TForm1::LogInSavedAccount() {
+  if (startLogIn_) return;
+  startLogIn_ = QThread::create([this, server = clubServer_, path = accountFile_] {
+    HttpClubPoster poster(server);
+    const SavedLogIn saved = LogInFromAccountFile(poster, path);
+    QMetaObject::invokeMethod(this, [this, saved] { TakeStartLogIn(saved); }, Qt::QueuedConnection);
+  });
+  startLogIn_->start();
+}
+
+void TForm1::TakeStartLogIn(const SavedLogIn& saved) {
+  startLogIn_->wait();
+  delete startLogIn_;
+  startLogIn_ = nullptr;
+  if (accountWindowOpen_) return;
+  TakeSavedLogIn(club_, saved);
+  if (scene_kind_ == Scene::Menu) menu_.PaintAccountIcon(static_cast<int>(club_.state));
 }
 
 void TForm1::OpenOptions() {
@@ -951,6 +995,15 @@ void TForm1::TableReleased(QPoint at, Qt::MouseButton button) {
 bool TForm1::ConfirmLeaving(const QString& question) {
   return QMessageBox::question(this, QText(ProductTitle()), question, QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
+}
+
+TForm1::~TForm1() {
+  // The log-in at start-up may still wait for the club; it ends before the
+  // window it answers to goes.
+  if (startLogIn_) {
+    startLogIn_->wait();
+    delete startLogIn_;
+  }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 #include "app/net_game.h"
 #include "app/picture_control.h"
 #include "app/start_screen.h"
+#include "club/club_session.h"
 #include "core/match.h"
 #include "opponents/greedy_computer.h"
 #include "platform/clock.h"
@@ -29,6 +30,7 @@
 class QAbstractButton;
 class QLineEdit;
 class QMenu;
+class QThread;
 
 namespace mt {
 
@@ -49,6 +51,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   // `windowSize` is the window size setting 1-5; `seed` fixes the shuffles
   // (0: from the clock).
   explicit TForm1(int windowSize = 1, std::uint64_t seed = 0);
+  ~TForm1() override;
 
   // Starts a new game for a new player of this name.
   void StartGame(const QString& playerName);
@@ -57,6 +60,16 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   // The player lists may not be written (their start-up check said so).
   void SetListsWriteProtected(bool on) { records_ = GameRecords(ProgramFolder(), on); }
   const GameRecords& Records() const { return records_; }
+
+  // The player's club account for this run; the account window changes it.
+  const ClubSession& Club() const { return club_; }
+  // Where the club is: its server's address (ending in '/') and the account
+  // file of the log-in at start-up. The built-in server and "ZorUser.zor"
+  // above the program's folder unless set.
+  void SetClubPlaces(QString server, std::string accountFile);
+  // Logs the saved account in away from the window's thread and takes the
+  // member when the answer comes; a failure says nothing.
+  void LogInSavedAccount();
 
   // The start screen until a key or a click, then the menu.
   void ShowStartScreen();
@@ -148,6 +161,8 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   MenuFacts CurrentMenuFacts() const;
   std::string PlayerListPath() const;
   void ClickMenuIcon(MenuIcon icon);
+  void OpenAccount();
+  void TakeStartLogIn(const SavedLogIn& saved);
   void OpenOptions();
   // The welcome dialog for member `slot` (1-5) or a new player; the game
   // begins when it is accepted.
@@ -240,6 +255,14 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   ChatRows chat_;
   OptionsWindowState optionsState_;
   HistoryChoice historyChoice_;
+  ClubSession club_;
+  QString clubServer_;
+  std::string accountFile_;
+  // The log-in at start-up, while it runs.
+  QThread* startLogIn_ = nullptr;
+  // A log-in at start-up that answers while the account window is open
+  // would change the session under the window; it is dropped then.
+  bool accountWindowOpen_ = false;
 };
 
 }  // namespace mt

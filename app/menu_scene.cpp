@@ -311,17 +311,31 @@ void MenuScene::PaintSideIcons(const MenuFacts& facts) {
       control->hide();
       continue;
     }
+    control->setGeometry(rect);
+    control->setCursor(ProgramCursor(CursorKind::kHand, ownCursor_));
+    control->show();
+    if (icon == MenuIcon::Account) {
+      PaintAccountIcon(facts.accountState);
+      continue;
+    }
     QImage picture = Under(rect);
     QPainter p(&picture);
     p.drawImage(0, 0, ProgramPicture(kIcons[k].picture));
-    if (icon == MenuIcon::Account) p.drawImage(24, 0, ProgramPicture(AccountLamp(facts.accountState)));
     p.end();
-    control->setGeometry(rect);
     control->SetPicture(picture);
     control->setToolTip(IconHint(icon, facts.accountState));
-    control->setCursor(ProgramCursor(CursorKind::kHand, ownCursor_));
-    control->show();
   }
+}
+
+void MenuScene::PaintAccountIcon(int accountState) {
+  PictureControl* control = Icon(MenuIcon::Account);
+  QImage picture = Under(control->geometry());
+  QPainter p(&picture);
+  p.drawImage(0, 0, ProgramPicture(kIcons[static_cast<int>(MenuIcon::Account)].picture));
+  p.drawImage(24, 0, ProgramPicture(AccountLamp(accountState)));
+  p.end();
+  control->SetPicture(picture);
+  control->setToolTip(IconHint(MenuIcon::Account, accountState));
 }
 
 void MenuScene::PaintClock(const QDateTime& now) {

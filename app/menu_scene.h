@@ -79,6 +79,9 @@ class MenuScene {
   // Hides every element of the menu (a game takes the window).
   void Hide();
   bool Showing() const { return showing_; }
+  // The account icon with the lamp of the club account state (1-3), also
+  // whenever the state changes.
+  void PaintAccountIcon(int accountState);
   // `PaintCaption` and `PaintSubtitle`: after a language switch or a style step.
   void PaintTitles();
   // The title's colour scheme, 1-7 (1 its own red).

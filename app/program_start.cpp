@@ -16,6 +16,7 @@ std::unique_ptr<TForm1> OpenMainWindow(StartupRecords& records) {
   window->SetListsWriteProtected(records.writeProtected);
   window->ShowStartScreen();
   window->show();
+  window->LogInSavedAccount();
   return window;
 }
 

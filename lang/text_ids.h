@@ -8,9 +8,11 @@ inline constexpr int kLanguages = 10;
 // generated as mt::msg::NewPlayer, mt::word::Month01 and so on.
 struct Message {
   int index;
+  bool operator==(const Message&) const = default;
 };
 struct Word {
   int index;
+  bool operator==(const Word&) const = default;
 };
 
 }  // namespace mt

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QUrl>
@@ -14,6 +13,7 @@
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
 #include "presentation/cards_button.h"
+#include "presentation/hash_echo_style.h"
 #include "records/club_list.h"
 #include "records/ok_button.h"
 #include "util/blanks.h"
@@ -77,16 +77,6 @@ Message MessageOf(WelcomeFault fault) {
   }
   return msg::IncorrectName;
 }
-
-// Typed passwords show as '#', as the rest of the program's windows do.
-class HashEchoStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_LineEdit_PasswordCharacter) return '#';
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-};
 
 QString FromCp1251(std::string_view bytes) { return QString::fromStdString(Cp1251ToUtf8(bytes)); }
 

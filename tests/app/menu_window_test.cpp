@@ -27,6 +27,11 @@
 #include "records/player_list.h"
 #include "records/standing.h"
 #include "settings/options_file.h"
+#include "club/account_file.h"
+#include "club/account_requests.h"
+#include "club/http_poster.h"
+#include "tests/club/club_server_fixture.h"
+#include "tests/support/modal_answers.h"
 #include "tests/support/installed_clock.h"
 #include "tools/match/match_play.h"
 #include "tests/support/own_program_folder.h"
@@ -297,6 +302,60 @@ TEST_F(MenuWindowTest, TheTournamentIconAsksToLogIn) {
 
 // On the large window's shelf the sirens answer a click (the news and chat
 // come with the online club and say so).
+// The menu with the club's own server in-process and an account file of the
+// test's own.
+class MenuClubTest : public MenuWindowTest {
+ protected:
+  MenuClubTest() : accountFile((server.Folder() / kAccountFileName).string()) {
+    window.SetClubPlaces(server.Address(), accountFile);
+    TZorUser member;
+    member.nick = "Boris";
+    member.pw = "secret1";
+    member.city = "Moscow";
+    member.eMail = "a@b.ru";
+    HttpClubPoster poster(server.Address());
+    EXPECT_EQ(CreateAccount(poster, member), CreateAnswer::Created);
+  }
+
+  // Logs the saved account in as the program does at start-up.
+  void LogInAtStart(const std::string& pw) {
+    ASSERT_TRUE(SaveAccountFile(accountFile, {"Boris", EncipherPassword(pw)}));
+    window.LogInSavedAccount();
+    // Taking the answer, the window learns that the file is there.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.Club().accountFileExists; }, 10'000));
+  }
+
+  test::InProcessClubServer server;
+  std::string accountFile;
+};
+
+TEST_F(MenuClubTest, TheSavedAccountLogsInQuietlyAtStartUp) {
+  test::ModalAnswers answers;
+  LogInAtStart("secret1");
+  EXPECT_EQ(window.Club().state, AccountState::LoggedIn);
+  EXPECT_EQ(window.Club().member.nick, "Boris");
+  EndIntro();
+  EXPECT_EQ(window.Menu().Icon(MenuIcon::Account)->toolTip(), QText(msg::YouAreLoggedInToYour));
+  QTest::mouseClick(window.Menu().Icon(MenuIcon::Tournament), Qt::LeftButton);
+  EXPECT_EQ(answers.said, QStringList{QText(msg::OnlineTournament) + " " + QText(msg::IsTemporarilyUnavailable)});
+}
+
+TEST_F(MenuClubTest, AFailedLogInAtStartUpSaysNothing) {
+  test::ModalAnswers answers;
+  LogInAtStart("wrong12");
+  EXPECT_FALSE(LoggedIn(window.Club()));
+  EXPECT_TRUE(answers.said.isEmpty());
+}
+
+TEST_F(MenuClubTest, TheAccountIconOpensTheAccountWindowAndShowsTheStateAfterIt) {
+  EndIntro();
+  test::ModalAnswers answers;
+  QTest::mouseClick(window.Menu().Icon(MenuIcon::Account), Qt::LeftButton);
+  ASSERT_EQ(answers.said.size(), 1);
+  EXPECT_TRUE(answers.said[0].contains(QText(msg::YourAccountInformation))) << answers.said[0].toStdString();
+  EXPECT_EQ(window.Menu().Icon(MenuIcon::Account)->toolTip(), QText(msg::YouAreNotLoggedInTo));
+}
+
 TEST_F(MenuWindowTest, TheSirensOnTheShelfAnswerAClick) {
   options.general.windowSize = WindowSize::Large;
   EndIntro();

@@ -4,51 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
-#include <filesystem>
-#include <thread>
-#include <unistd.h>
-
 #include "club/http_poster.h"
-#include "server/http_server.h"
+#include "tests/club/club_server_fixture.h"
 
 namespace mt {
 namespace {
 
-std::string JpegOfSize(int width, int height) {
-  QImage picture(width, height, QImage::Format_RGB32);
-  picture.fill(Qt::darkCyan);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "JPG");
-  return bytes.toStdString();
-}
+using test::JpegOfSize;
 
 class ClubAgainstServer : public ::testing::Test {
  protected:
-  ClubAgainstServer() {
-    folder_ = std::filesystem::temp_directory_path() / ("club-client-" + std::to_string(::getpid()) + "-" +
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-    std::string error;
-    store_ = club::ClubStore::Open((folder_ / "club.sqlite").string(), 2, &error);
-    EXPECT_TRUE(store_) << error;
-    site_.emplace(club::Site{*store_, limits_, ""});
-    club::ServerOptions options;
-    options.port = 0;
-    options.threads = 2;
-    server_.emplace(options, [this](const club::Request& r) { return club::Route(r, *site_); });
-    EXPECT_TRUE(server_->Start(&error)) << error;
-    runner_ = std::thread([this] { server_->Run(); });
-    poster_.emplace(QString("http://127.0.0.1:%1/").arg(server_->Port()));
-  }
-  ~ClubAgainstServer() override {
-    server_->Stop();
-    runner_.join();
-    std::filesystem::remove_all(folder_);
-  }
+  ClubAgainstServer() : poster_(server_.Address()) {}
 
   TZorUser Member(const std::string& nick, const std::string& city = "Moscow") {
     TZorUser m;
@@ -61,17 +27,12 @@ class ClubAgainstServer : public ::testing::Test {
     return m;
   }
 
-  std::filesystem::path folder_;
-  std::unique_ptr<club::ClubStore> store_;
-  club::LoginLimits limits_;
-  std::optional<club::Site> site_;
-  std::optional<club::HttpServer> server_;
-  std::thread runner_;
-  std::optional<HttpClubPoster> poster_;
+  test::InProcessClubServer server_;
+  HttpClubPoster poster_;
 };
 
 TEST_F(ClubAgainstServer, AMemberIsCreatedLogsInAndKeepsAProfile) {
-  ClubPoster& p = *poster_;
+  ClubPoster& p = poster_;
   EXPECT_EQ(CreateAccount(p, Member("Boris")), CreateAnswer::Created);
   EXPECT_EQ(CreateAccount(p, Member("BORIS")), CreateAnswer::NickTaken);
   EXPECT_EQ(CreateAccount(p, Member("Sonora", "Sonora")), CreateAnswer::Created);
@@ -96,7 +57,7 @@ TEST_F(ClubAgainstServer, AMemberIsCreatedLogsInAndKeepsAProfile) {
 }
 
 TEST_F(ClubAgainstServer, ResultsGoUpAndRankTheMember) {
-  ClubPoster& p = *poster_;
+  ClubPoster& p = poster_;
   ASSERT_EQ(CreateAccount(p, Member("Boris")), CreateAnswer::Created);
   ASSERT_EQ(CreateAccount(p, Member("Anna")), CreateAnswer::Created);
   TZorGame game;
@@ -120,10 +81,10 @@ TEST_F(ClubAgainstServer, ResultsGoUpAndRankTheMember) {
 }
 
 TEST_F(ClubAgainstServer, ZorsMoveByTransferOnly) {
-  ClubPoster& p = *poster_;
+  ClubPoster& p = poster_;
   ASSERT_EQ(CreateAccount(p, Member("Anna")), CreateAnswer::Created);
   ASSERT_EQ(CreateAccount(p, Member("Boris")), CreateAnswer::Created);
-  ASSERT_TRUE(store_->AddZors("Anna", 40));
+  ASSERT_TRUE(server_.Store().AddZors("Anna", 40));
   EXPECT_EQ(ReadBalance(p, "Anna"), 40);
   EXPECT_EQ(TransferZors(p, "Anna", "secret1", "Nobody", 5).answer, TransferAnswer::NoSuchMember);
   EXPECT_EQ(ReadBalance(p, "Anna"), 40) << "an unknown recipient leaves the balance";
@@ -136,7 +97,7 @@ TEST_F(ClubAgainstServer, ZorsMoveByTransferOnly) {
 }
 
 TEST_F(ClubAgainstServer, APhotoOfTheOneSizeGoesUpAndComesBack) {
-  ClubPoster& p = *poster_;
+  ClubPoster& p = poster_;
   ASSERT_EQ(CreateAccount(p, Member("Boris")), CreateAnswer::Created);
   EXPECT_FALSE(DownloadPhoto(p, "Boris"));
   EXPECT_EQ(UploadPhoto(p, "Boris", "secret1", JpegOfSize(200, 251)), PhotoAnswer::NotAPhoto);

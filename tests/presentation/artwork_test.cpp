@@ -105,6 +105,21 @@ TEST_F(Artwork, TheMenusAndTheStartScreensPictures) {
   EXPECT_TRUE(LoadLibraryGif("GifMenu1", QString(), bytes));
 }
 
+TEST_F(Artwork, TheAccountWindowsPictures) {
+  ResourceLibrary own{QString()};
+  for (const char* star : {"StarR0", "StarY0", "StarG0"}) ExpectAnimation(own, star, QSize(32, 32));
+  const std::pair<const char*, QSize> exact[] = {
+      {"GAcFrame", {216, 266}}, {"GNoPhoto", {200, 250}}, {"GSexM", {16, 16}}, {"GSexW", {16, 16}},
+  };
+  for (const auto& [name, size] : exact) EXPECT_EQ(own.Image("png", name).size(), size) << name;
+  const QImage frame = own.Image("png", "GAcFrame");
+  EXPECT_EQ(qAlpha(frame.pixel(108, 133)), 0) << "the photo shows through";
+  EXPECT_EQ(qAlpha(frame.pixel(3, 133)), 255);
+  for (const char* badge : {"GPrAbout", "GPrPhone", "GPrMail", "GPrWeb", "GPrSkype", "GPrOK", "GPrVK", "GPrTelegram",
+                            "GPrFacebook", "GPrTwitter", "GPrInstagram", "GPrYouTube"})
+    EXPECT_EQ(own.Image("png", badge).size(), QSize(24, 24)) << badge;
+}
+
 TEST_F(Artwork, TheRecordWindowsPictures) {
   ResourceLibrary own{QString()};
   const QImage scroll = own.Image("png", "GSvitok");

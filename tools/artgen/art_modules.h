@@ -17,5 +17,6 @@ void WriteWindowArt(const ArtOutput& out);    // the record windows' scroll, emb
 void WriteEndGameArt(const ArtOutput& out);   // the end-of-game window's animations, medal and Zors
 void WriteProgramIcon(const ArtOutput& out);  // the desktop icon in three sizes
 void WriteCountryFlags(const ArtOutput& out);  // the flags of the club's country tables
+void WriteAccountArt(const ArtOutput& out);    // the account window's star, photo frame, faces and badges
 
 }  // namespace art

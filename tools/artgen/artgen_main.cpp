@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
   art::WriteEndGameArt(out);
   art::WriteProgramIcon(out);
   art::WriteCountryFlags(out);
+  art::WriteAccountArt(out);
   // The libraries only; the icon folder holds plain files and is not packed.
   for (const QString& library : {art::kBuiltin, art::kCardsA, art::kCardsB, art::kCardsC, art::kBackgrounds,
                                  art::kSkin, art::kVoices}) {

@@ -5,11 +5,13 @@
 //   mervolina-shot --record-gif FILE.gif --seed S
 // The main window ("table", the default) plays K moves first (seat 3 by the
 // computer's choice; 0 shows the opening position); "start" and "menu" show
-// it before a game. The other windows show the default settings.
+// it before a game. The other windows show the default settings; the
+// account windows a sample member's session.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -24,6 +26,8 @@
 
 #include "app/main_window.h"
 #include "app/startup_records.h"
+#include "club/account_window.h"
+#include "club/profile_window.h"
 #include "core/turn.h"
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
@@ -185,23 +189,89 @@ std::unique_ptr<QWidget> MakeWelcome(Shot& shot) {
   return window;
 }
 
+// No club server answers the tool: the account windows show a session
+// filled here instead.
+class NoClub final : public mt::ClubPoster {
+ public:
+  std::optional<std::string> Post(std::string_view, const mt::ClubFields&) override { return std::nullopt; }
+  std::optional<std::string> Get(std::string_view) override { return std::nullopt; }
+};
+
+// A member logged in for the rating, with results, a profile and a club
+// around him (code page 1251 texts).
+mt::ClubSession SampleSession() {
+  mt::ClubSession session;
+  session.state = mt::AccountState::RatingGame;
+  mt::TZorUser& member = session.member;
+  member.nick = "Mr.X";
+  member.pw = "secret1";
+  member.city = "Riga";
+  member.country1 = "Latvia";
+  member.country2 = "1-025";
+  member.eMail = "mr.x@mail.lv";
+  member.dateR = "18.10.2022";
+  member.r04 = 250;
+  member.info = {"Mister", "X", "Cards after work", "+371 2000 0000", "mr.x@mail.lv", "mr.x.cards", "mrx.lv",
+                 "", "vk.com/mrx", "@mrx", "", "", "", ""};
+  mt::TZorGame game;
+  game.kon = 146;
+  game.best = 312;
+  game.rating = 4.25;
+  game.sessions = 7;
+  game.konL = 6;
+  game.score = 58;
+  session.results = game;
+  session.place = 3;
+  session.memberCount = 1278;
+  session.topTen = std::vector<mt::TZorTop10>{
+      {"Anna", "Kiev", "1-047", 'W', 6.125},        {"Boris", "Moscow", "1-001", 'M', 5.5},
+      {"Mr.X", "Riga", "1-025", 'M', 4.25},          {"Lucia", "Lima", "4-011", 'W', 3.875},
+      {"Kenji", "Osaka", "2-020", 'M', 3.5},         {"Ada", "Lagos", "6-039", 'W', 2.75},
+      {"Jack", "Perth", "5-002", 'M', 2.5},          {"Marie", "Lyon", "1-015", 'W', 1.625},
+      {"Sam", "Boston", "3-033", 'M', 1.5},          {"Olga", "Minsk", "1-005", 'W', 0.875},
+  };
+  session.president = mt::TInfo14{"Anna", "K.", "Queen of clubs", "", "anna@club.ua", "anna.k", "anna.ua", "",
+                                  "vk.com/anna", "@anna", "", "", "", ""};
+  session.accountFileExists = true;
+  return session;
+}
+
+std::unique_ptr<QWidget> MakeAccount(Shot& shot) {
+  static NoClub club;
+  static mt::ClubSession session = SampleSession();
+  auto window = std::make_unique<mt::TFAcc1>(session, club, std::string(), QUrl(), shot.options.design);
+  window->show();
+  window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(shot.tab.value_or(0));
+  return window;
+}
+
+std::unique_ptr<QWidget> MakeProfile(Shot& shot) {
+  static NoClub club;
+  static mt::ClubSession session = SampleSession();
+  auto window = std::make_unique<mt::TFAcc2>(session, club, shot.options.design);
+  window->show();
+  return window;
+}
+
 // The windows the tool shows. A window with tabs reads Shot::tab.
 struct WindowEntry {
   std::string_view name;
-  bool hasTabs;
+  int tabs;
   std::unique_ptr<QWidget> (*make)(Shot&);
 };
 constexpr WindowEntry kWindows[] = {
-    {"table", false, MakeTable},
-    {"start", false, MakeStart},
-    {"menu", false, MakeMenu},
-    {"speed", false, MakeSpeed},
-    {"options", true, MakeOptions},
-    {"history", false, MakeHistory},
-    {"topten", false, MakeTopTen},
-    {"count", false, MakeCount},
-    {"endgame", false, MakeEndGame},
-    {"welcome", false, MakeWelcome},
+    {"table", 0, MakeTable},
+    {"start", 0, MakeStart},
+    {"menu", 0, MakeMenu},
+    {"speed", 0, MakeSpeed},
+    {"options", 9, MakeOptions},
+    {"history", 0, MakeHistory},
+    {"topten", 0, MakeTopTen},
+    {"count", 0, MakeCount},
+    {"endgame", 0, MakeEndGame},
+    {"welcome", 0, MakeWelcome},
+    {"TFAcc1", mt::kAccountPages, MakeAccount},
+    {"TFAcc2", 0, MakeProfile},
 };
 
 std::array<std::string_view, std::size(kWindows)> WindowNames() {
@@ -262,7 +332,11 @@ int main(int argc, char** argv) {
       args.Unknown();
     }
   }
-  if (shot.tab && !window->hasTabs) args.Refuse("--tab: the window \"" + std::string(window->name) + "\" has no tabs");
+  if (shot.tab && window->tabs == 0)
+    args.Refuse("--tab: the window \"" + std::string(window->name) + "\" has no tabs");
+  else if (shot.tab && *shot.tab >= window->tabs)
+    args.Refuse("--tab: the window \"" + std::string(window->name) + "\" has tabs 0-" +
+                std::to_string(window->tabs - 1));
   if (out.isEmpty() && recordGif.isEmpty()) args.Refuse("--out is missing");
   if (args.Failed()) {
     std::fprintf(stderr, "mervolina-shot: %s\n%s", args.Error().c_str(), Usage().c_str());

@@ -1,0 +1,94 @@
+#pragma once
+// What the account window and the profile editor share: their look by the
+// window design, the pictures of the pages, members' photos, and the
+// fields that take only what code page 1251 can hold.
+
+#include <QColor>
+#include <QImage>
+#include <QValidator>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "club/club_session.h"
+#include "settings/options.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace mt {
+
+class TZorCardsButton;
+
+// A member's photo: a JPEG of exactly this size.
+inline constexpr QSize kPhotoSize(200, 250);
+// The photo in its frame ("GAcFrame").
+inline constexpr QSize kFramedPhotoSize(216, 266);
+// The band at the top of both windows that holds their title.
+inline constexpr int kClubHeaderHeight = 56;
+
+// Refuses a character that code page 1251 cannot hold, as it is typed.
+class Cp1251Validator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& position) const override;
+};
+
+// The typed text as code page 1251 bytes (the validator let nothing else in).
+std::string FieldBytes(const QLineEdit& field);
+QString FromCp1251(std::string_view bytes);
+
+// A button of these windows, in the look of the record windows; a
+// disabled one greys its caption, since most of them wait for something.
+TZorCardsButton* MakeClubButton(QWidget* parent, const QString& name, const QRect& place,
+                                const DesignOptions& design);
+
+// The colours and the backdrop of a window: the skin's parchment in the
+// light designs that have one, black with gold in the dark design, the
+// plain window colour otherwise.
+struct ClubLook {
+  QImage backdrop;  // null without the skin
+  QColor ground;
+  QColor text;
+  QColor value;
+  QColor title;
+};
+ClubLook LookOf(const DesignOptions& design, const QString& backdropName);
+
+// Paints a window's header: its backdrop (or ground) and the title lettering
+// "MyAccount" of the skin, or the caption written out without it.
+void PaintClubHeader(QPainter& painter, int width, const ClubLook& look, const QString& caption);
+
+// A picture redrawn by its owner; it reports mouse releases, and new sizes
+// when it covers its parent.
+class PagePicture : public QWidget {
+ public:
+  PagePicture(QWidget* parent, const QString& name);
+  // Takes the parent's size from now on, whatever size that takes.
+  void CoverParent();
+  QImage& Picture() { return picture_; }
+  void SetPicture(QImage picture);
+  std::function<void(QPoint)> onRelease;
+  // The parent's size changed, and with it the picture's.
+  std::function<void()> onResize;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+// Whether the bytes are a JPEG of exactly 200 x 250 pixels.
+bool IsClubPhoto(const QByteArray& bytes);
+// The photo in its gilt frame; a stand-in for a missing or unreadable one.
+QImage FramedPhoto(const std::string& jpeg);
+
+// The lamp of the account state beside the window's icon: red, yellow or
+// green for states 1, 2 and 3, and the star that turns in the same colour.
+QString StateLampName(AccountState state);
+QString StateStarName(AccountState state);
+
+}  // namespace mt
