@@ -591,11 +591,7 @@ void TFAcc1::PaintProfilePage(PagePicture* target, const TInfo14* info, const st
 
 void TFAcc1::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (!look_->backdrop.isNull())
-    painter.drawImage(rect(), look_->backdrop);
-  else
-    painter.fillRect(rect(), look_->ground);
-  PaintClubHeader(painter, width(), *look_, QText(msg::MyAccount));
+  PaintClubWindow(painter, rect(), *look_, QText(msg::MyAccount));
   painter.drawImage(kIconAt, ProgramPicture("Account48"));
   painter.drawImage(kIconAt + QPoint(24, 0), ProgramPicture(StateLampName(session_.state)));
 }

@@ -61,6 +61,8 @@ ClubLook LookOf(const DesignOptions& design, const QString& backdropName) {
   return look;
 }
 
+namespace {
+
 void PaintClubHeader(QPainter& painter, int width, const ClubLook& look, const QString& caption) {
   const QRect band(0, 0, width, kClubHeaderHeight);
   if (look.backdrop.isNull()) {
@@ -78,6 +80,17 @@ void PaintClubHeader(QPainter& painter, int width, const ClubLook& look, const Q
   painter.setPen(look.title);
   painter.drawText(band, Qt::AlignCenter, caption);
 }
+
+}  // namespace
+
+void PaintClubWindow(QPainter& painter, const QRect& area, const ClubLook& look, const QString& caption) {
+  if (!look.backdrop.isNull())
+    painter.drawImage(area, look.backdrop);
+  else
+    painter.fillRect(area, look.ground);
+  PaintClubHeader(painter, area.width(), look, caption);
+}
+
 
 PagePicture::PagePicture(QWidget* parent, const QString& name) : QWidget(parent) { setObjectName(name); }
 

@@ -55,9 +55,10 @@ struct ClubLook {
 };
 ClubLook LookOf(const DesignOptions& design, const QString& backdropName);
 
-// Paints a window's header: its backdrop (or ground) and the title lettering
-// "MyAccount" of the skin, or the caption written out without it.
-void PaintClubHeader(QPainter& painter, int width, const ClubLook& look, const QString& caption);
+// A whole club window's ground: the backdrop, or the ground colour, and the
+// header with the title lettering "MyAccount" of the skin, or the caption
+// written out without it.
+void PaintClubWindow(QPainter& painter, const QRect& area, const ClubLook& look, const QString& caption);
 
 // A picture redrawn by its owner; it reports mouse releases, and new sizes
 // when it covers its parent.

@@ -130,11 +130,7 @@ void TFAcc2::Relabel() {
 
 void TFAcc2::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (!look_->backdrop.isNull())
-    painter.drawImage(rect(), look_->backdrop);
-  else
-    painter.fillRect(rect(), look_->ground);
-  PaintClubHeader(painter, width(), *look_, QText(msg::MyAccount));
+  PaintClubWindow(painter, rect(), *look_, QText(msg::MyAccount));
 }
 
 void TFAcc2::PaintPhoto() {
