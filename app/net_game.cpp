@@ -15,7 +15,7 @@ bool NetGame::Host(quint16 port, const std::string& name, std::string* error) {
 void NetGame::Join(const QString& address, quint16 port, const std::string& name) {
   clientWire_ = std::make_unique<net::TcpClientWire>(*this);
   session_.Join(match_, *clientWire_, *this, name);
-  clientWire_->Connect(address, port, kConnectTimeoutMs);
+  clientWire_->Connect(address, port, net::kConnectTimeoutMs);
 }
 
 int NetGame::Clients() const {
@@ -55,7 +55,7 @@ void NetGame::ChatArrived(const net::ChatLine& line) {
 
 void NetGame::SeatAway(int seat) {
   auto timer = std::make_unique<ClockTimer>([this, seat] { session_.HostPart()->RejoinTimeUp(seat); }, true);
-  timer->Start(kRejoinWaitMs);
+  timer->Start(net::kRejoinWaitMs);
   rejoin_[seat] = std::move(timer);
   if (hooks_.seatAway) hooks_.seatAway(seat, true);
 }

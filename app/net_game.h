@@ -15,11 +15,6 @@
 
 namespace mt {
 
-// How long a dropped player's seat waits for its return.
-inline constexpr int kRejoinWaitMs = 2 * 60 * 1000;
-// A client that has not reached its host by then gives up.
-inline constexpr int kConnectTimeoutMs = 10000;
-
 struct NetGameHooks {
   std::function<void()> tableChanged;
   std::function<void(const net::ChatLine&)> chat;

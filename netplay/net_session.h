@@ -20,6 +20,11 @@
 
 namespace mt::net {
 
+// How long a dropped player's seat waits for its return.
+inline constexpr int kRejoinWaitMs = 2 * 60 * 1000;
+// A client that has not reached its host by then gives up.
+inline constexpr int kConnectTimeoutMs = 10000;
+
 // The connections of this machine. A client has one, number 0, to its host.
 class Wire {
  public:

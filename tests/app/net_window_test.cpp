@@ -168,7 +168,7 @@ TEST_F(NetWindowTest, ASeatThatDoesNotComeBackSendsTheHostToTheMenuWithTheMessag
   for (int i = 0; i < 400 && !window.Network()->SeatIsAway(2); ++i) QTest::qWait(5);
   ASSERT_TRUE(window.Network()->SeatIsAway(2));
   EXPECT_EQ(window.Showing(), Scene::Table) << "the seat waits for its player";
-  time.clock.Advance(kRejoinWaitMs - kDealTickMs);
+  time.clock.Advance(net::kRejoinWaitMs - kDealTickMs);
   EXPECT_EQ(window.Showing(), Scene::Table) << "two minutes to come back";
 
   auto message = std::make_shared<QString>();

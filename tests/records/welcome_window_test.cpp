@@ -208,6 +208,21 @@ TEST_F(WelcomeWindowTest, AFailedOkComplainsAndSendsThePlayerBack) {
   }
 }
 
+// Every label's text fits its width, and each complaint fits the status line.
+void ExpectLabelsAndComplaintsFit(QWidget& window, QLabel* status, int language,
+                                  std::initializer_list<Message> complaints) {
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (label == status) continue;
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+        << LanguageCode(language).data() << " " << label->objectName().toStdString();
+  }
+  for (const Message message : complaints) {
+    status->setText(QText(message));
+    EXPECT_LE(status->heightForWidth(status->width()), status->height())
+        << LanguageCode(language).data() << " " << status->text().toStdString();
+  }
+}
+
 TEST_F(WelcomeWindowTest, EveryComplaintFitsItsLineInEveryLanguage) {
   auto window = Make({kNewPlayerSlot});
   Show(*window);
@@ -215,17 +230,9 @@ TEST_F(WelcomeWindowTest, EveryComplaintFitsItsLineInEveryLanguage) {
   for (const int language : {ENG, RUS, DEU, FRA, SPA, CHI, ITA, CZE, JAP, KOR}) {
     SetLanguage(language);
     QApplication::processEvents();
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-      if (label == status) continue;
-      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-            << LanguageCode(language).data() << " " << label->objectName().toStdString();
-    }
-    for (const Message message : {msg::IncorrectName, msg::TheClubAlreadyHasAPlayer, msg::ThePasswordsDoNotCoincide,
-                                  msg::TheIncorrectPassword}) {
-      status->setText(QText(message));
-      EXPECT_LE(status->heightForWidth(status->width()), status->height())
-          << LanguageCode(language).data() << " " << status->text().toStdString();
-    }
+    ExpectLabelsAndComplaintsFit(*window, status, language,
+                                 {msg::IncorrectName, msg::TheClubAlreadyHasAPlayer, msg::ThePasswordsDoNotCoincide,
+                                  msg::TheIncorrectPassword});
   }
 }
 
@@ -437,22 +444,13 @@ TEST_F(WelcomeWindowTest, TheNetworkFormFitsEveryLanguage) {
   for (const int language : {ENG, RUS, DEU, FRA, SPA, CHI, ITA, CZE, JAP, KOR}) {
     SetLanguage(language);
     QApplication::processEvents();
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-      if (label == status) continue;
-      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-          << LanguageCode(language).data() << " " << label->objectName().toStdString();
-    }
+    ExpectLabelsAndComplaintsFit(*window, status, language, {msg::IncorrectIPAddress, msg::IncorrectPort});
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
       EXPECT_LE(button->sizeHint().width(), button->width())
           << LanguageCode(language).data() << " " << button->objectName().toStdString();
     auto* roles = window->findChild<QGroupBox*>("RadioGroup1");
     EXPECT_LE(roles->fontMetrics().horizontalAdvance(roles->title()) + 20, roles->width())
         << LanguageCode(language).data();
-    for (const Message message : {msg::IncorrectIPAddress, msg::IncorrectPort}) {
-      status->setText(QText(message));
-      EXPECT_LE(status->heightForWidth(status->width()), status->height())
-          << LanguageCode(language).data() << " " << status->text().toStdString();
-    }
   }
 }
 

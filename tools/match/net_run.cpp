@@ -12,10 +12,6 @@
 namespace mt {
 namespace {
 
-// How long a dropped player's seat waits for its return.
-constexpr int kRejoinWaitMs = 2 * 60 * 1000;
-constexpr int kConnectTimeoutMs = 10000;
-
 // Hands what the wire brings to the session and lets the machine play on
 // after each piece of news.
 class Runner : public net::WireListener {
@@ -81,7 +77,7 @@ class Runner : public net::WireListener {
         participant_->RejoinTimeUp(seat);
         Report();
       });
-      timer->start(kRejoinWaitMs);
+      timer->start(net::kRejoinWaitMs);
       rejoin_[seat] = std::move(timer);
     }
   }
@@ -143,7 +139,7 @@ int RunNetGame(const NetRunOptions& options) {
     std::fflush(stdout);
   } else {
     clientWire->Connect(QString::fromStdString(options.hostAddress), static_cast<quint16>(options.port),
-                        kConnectTimeoutMs);
+                        net::kConnectTimeoutMs);
   }
 
   const auto start = std::chrono::steady_clock::now();
