@@ -1,7 +1,6 @@
 #pragma once
-// What a member's fields may hold, the same rules as the account page's
-// lamps: a nick, password or e-mail of Latin letters, digits and
-// ! ( ) , - . @ _ only; a city may also be Cyrillic. Texts in code page 1251.
+// What a member's fields may hold: what the account page's lamps let
+// through (green, or yellow for a Cyrillic city). Texts in code page 1251.
 
 #include <string_view>
 
