@@ -87,6 +87,7 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
       clubServer_(ClubServerAddress()),
       accountFile_(AccountFilePathHere()) {
   setObjectName("Form1");
+  clubRequests_ = new AsyncClubPoster(clubServer_, this);
   options_ = &ownOptions_;
   setWindowTitle(QText(ProductTitle()));
   match_.random = &random_;
@@ -310,6 +311,7 @@ void TForm1::StartGame(int slot, const LoadedPlayer& player) {
     SetChatEnabled(true);
   } else {
     match_.kind = GameKind{};
+    match_.kind.ClubAccountGame = slot == kClubAccountSlot;
   }
   StartDeal(match_, false);
 }
@@ -376,26 +378,43 @@ void TForm1::FinishGame() {
   waitBanner_->repaint();
   // The game is played: the host closes the table, a client leaves it.
   if (net_) net_->Leave();
-  const FinishOutcome outcome = records_.Finish(match_, std::time(nullptr));
+  const bool clubGame = match_.kind.ClubAccountGame;
+  const std::optional<ClubGameEnd> settled = clubGame ? SettleClubGame() : std::nullopt;
+  const FinishOutcome outcome = records_.Finish(
+      match_, std::time(nullptr), settled ? std::optional<double>(settled->results.rating) : std::nullopt);
   waitBanner_->hide();
-  // The club's part of the end (the statistics record in outcome.end, the
-  // account's result, the world top ten form after a cycle) belongs to the
-  // online club and joins here when it exists.
+  SendStatisticsLine(outcome.end.statistics);
   if (!outcome.historySaved) ShowMessage(QStringLiteral("Cann`t save history!"));
   if (!outcome.end.sound.empty()) PlaySound(outcome.end.sound, false);
   if (!outcome.listSaved) ShowMessage(QText(msg::ErrorOfDiskWriting));
   if (outcome.end.cycleComplete) {
-    // No club account plays yet: the account state is "not logged in".
+    // A member of the online club playing the computer plays the local club.
+    const int accountState = LoggedIn(club_) ? 2 : 1;
     const EndGameResult result{outcome.place.resultPlace, static_cast<int>(outcome.place.resultScore),
-                               EndGameKindOf(match_.kind.NetGame, 1), 0};
+                               EndGameKindOf(match_.kind.NetGame, accountState), 0};
     TFormEndGame window(result, options_->design, options_->general.gifAnimation, soundOn_, this);
     window.exec();
   }
+  // A club game that completed the member's cycle put its score into the
+  // club's table and earned what its place is worth.
+  if (settled && settled->results.konL == 0 && settled->place > 0) {
+    const EndGameResult result{static_cast<int>(settled->place), static_cast<int>(match_.deal.Score),
+                               EndGameKind::ClubAccount, static_cast<int>(settled->reward)};
+    TFormEndGame window(result, options_->design, options_->general.gifAnimation, soundOn_, this);
+    window.exec();
+  }
+  // Every club game needs the rating ticked again.
+  if (clubGame && club_.state == AccountState::RatingGame) club_.state = AccountState::LoggedIn;
   ReturnToMenu();
 }
 
 void TForm1::LeaveGame() {
   timer1_.Stop();
+  // An abandoned club game stays charged on the club.
+  if (match_.kind.ClubAccountGame) {
+    clubGameId_.reset();
+    if (club_.state == AccountState::RatingGame) club_.state = AccountState::LoggedIn;
+  }
   if (net_) net_->Leave();
   if (recording_.Recording()) SaveRecording();
   std::string error;
@@ -452,6 +471,10 @@ MenuFacts TForm1::CurrentMenuFacts() const {
   MenuFacts facts;
   facts.accountState = static_cast<int>(club_.state);
   facts.players = ReadPlayerListFile(PlayerListPath());
+  if (LoggedIn(club_) && !options_->general.netGame && club_.results) {
+    const int mode = options_->general.clubListMode == ClubListMode::ByRating ? 2 : 1;
+    facts.accountRow = AccountClubRow(club_.member.nick, *club_.results, mode);
+  }
   if (facts.players)
     for (const std::string& member : facts.players->members) facts.localDeals += PlayerFromMemberLine(member).dealNumber;
   return facts;
@@ -461,6 +484,7 @@ MenuActions TForm1::MenuActionsOf() {
   MenuActions a;
   a.member = [this](int row) { Welcome(row); };
   a.newPlayer = [this] { Welcome(kNewPlayerSlot); };
+  a.clubGame = [this] { PlayClubGame(); };
   a.topTen = [this] {
     PlaySound("WOpenFo", false);
     TFormTopTen window(PlayerListPath(), options_->general.netGame, options_->design, options_->general.gifAnimation,
@@ -538,7 +562,8 @@ void TForm1::OpenAccount() {
   accountWindowOpen_ = true;
   ShowAccountWindow(club_, poster, accountFile_, QUrl(clubServer_ + "club/payment100"), options_->design, this);
   accountWindowOpen_ = false;
-  if (scene_kind_ == Scene::Menu) menu_.PaintAccountIcon(static_cast<int>(club_.state));
+  // The account's lamp, and the club list's last row, follow the log-in.
+  if (scene_kind_ == Scene::Menu) LayoutMenu();
 }
 
 void TForm1::LogInSavedAccount() {

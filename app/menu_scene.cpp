@@ -126,6 +126,10 @@ MenuScene::MenuScene(QWidget* window, MenuActions actions) : window_(window), ac
     TZorCardsButton* member = button(QStringLiteral("Button%1").arg(row).toLatin1().constData());
     members_[static_cast<std::size_t>(row - 1)] = member;
     QObject::connect(member, &QPushButton::clicked, window_, [this, row] {
+      if (row == kMemberRows && accountRowShown_) {
+        if (actions_.clubGame) actions_.clubGame();
+        return;
+      }
       if (memberTaken_[static_cast<std::size_t>(row - 1)] && actions_.member) actions_.member(row);
     });
   }
@@ -287,6 +291,13 @@ void MenuScene::FillClubList(const Options& options, const MenuFacts& facts) {
   for (std::size_t k = 0; k < members_.size(); ++k) {
     members_[k]->setText(QString::fromStdString(Cp1251ToUtf8(rows[k])));
     memberTaken_[k] = facts.players && !IsEmptyMemberLine(facts.players->members[k]);
+  }
+  // The last row belongs to the club account while a member plays here.
+  accountRowShown_ = facts.accountRow.has_value();
+  TZorCardsButton* last = members_.back();
+  if (accountRowShown_) {
+    last->setText(QString::fromStdString(Cp1251ToUtf8(ShortenRow(*facts.accountRow, kClubRowWidthLimit, width))));
+    if (options.design.menuDesign != 1) SetTextColours(last, DRed, QColor(Qt::white));
   }
 }
 

@@ -46,6 +46,7 @@ struct MenuActions {
   std::function<void()> newPlayer, topTen, options, history, mode, exit;
   std::function<void(MenuIcon)> icon;
   std::function<void()> news, chat, radio;
+  std::function<void()> clubGame;  // the club list's last row while it shows the club account
   std::function<void()> caption;  // a click on the title steps its style
 };
 
@@ -55,6 +56,10 @@ struct MenuFacts {
   std::optional<PlayerList> players;
   bool storeLink = false;  // the remote configuration named a store page
   int accountState = 1;    // 1 not logged in, 2 logged in, 3 playing for the world rating
+  // The club account's row (not yet shortened) that takes the club list's
+  // last row while a member is logged in to play here; nothing while his
+  // results are unknown.
+  std::optional<std::string> accountRow;
   bool newsWaiting = false;
   bool chatWaiting = false;
   bool radioAvailable = false;
@@ -137,6 +142,7 @@ class MenuScene {
   TZorCardsButton* header_;
   std::array<TZorCardsButton*, kMemberRows> members_{};
   std::array<bool, kMemberRows> memberTaken_{};
+  bool accountRowShown_ = false;
   TZorCardsButton *newPlayer_, *topTen_, *options_, *history_, *mode_, *exit_;
   PictureControl *titlePlate_, *caption_, *subtitle_;
   PictureControl *candleLeft_, *candleRight_;
