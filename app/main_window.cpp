@@ -85,9 +85,15 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
       menu_(this, MenuActionsOf()),
       gifTimer_([this] { recording_.RecordFrame(GifPicture()); }),
       clubServer_(ClubServerAddress()),
-      accountFile_(AccountFilePathHere()) {
+      accountFile_(AccountFilePathHere()),
+      pollTimer_([this] { clubWatch_->Tick(scene_kind_ == Scene::Menu); }) {
   setObjectName("Form1");
   clubRequests_ = new AsyncClubPoster(clubServer_, this);
+  ClubWatchHooks watchHooks;
+  watchHooks.sirensChanged = [this] { RepaintSirens(); };
+  watchHooks.chatArrived = [this] { PlaySound("WToMenK", false); };
+  watchHooks.boardValue = [this](int item, const BoardValue& value) { menu_.ShowBoardValue(item, value); };
+  clubWatch_ = std::make_unique<ClubWatch>(*clubRequests_, ProgramFolder().toStdString(), std::move(watchHooks));
   options_ = &ownOptions_;
   setWindowTitle(QText(ProductTitle()));
   match_.random = &random_;
@@ -361,9 +367,28 @@ void TForm1::LayoutMenu() {
   pictures_.SetScale(scale_.scale);
   pictures_.LoadBackground(cardSettings_, options_->design.menuDesign == 1, size());
   KeepFallbacks();
+  if (!menuEntered_) {
+    menuEntered_ = true;
+    clubWatch_->SetScripts(StoredAddress(options_->worldTopTen.resultsAddressStored.c_str()).toStdString(),
+                           StatisticsScript());
+    clubWatch_->CheckNews();
+    clubWatch_->CheckChat();
+    pollTimer_.Start(kPollTickMs);
+  }
   menu_.Layout(scale_, *options_, pictures_.Background(), CurrentMenuFacts(), QDateTime::currentDateTime());
   update();
   timer1_.Start(kSceneTickMs);
+}
+
+void TForm1::RepaintSirens() {
+  if (scene_kind_ == Scene::Menu) menu_.PaintSirens(clubWatch_->NewsWaiting(), clubWatch_->ChatWaiting());
+}
+
+void TForm1::OpenNews() {
+  clubWatch_->NewsOpened();
+  PlaySound("WOpenFo", false);
+  QDesktopServices::openUrl(QUrl(clubServer_ + kNewsPagePath));
+  RepaintSirens();
 }
 
 void TForm1::FinishGame() {
@@ -470,13 +495,13 @@ std::string TForm1::PlayerListPath() const { return PlayerListPathIn(ProgramFold
 MenuFacts TForm1::CurrentMenuFacts() const {
   MenuFacts facts;
   facts.accountState = static_cast<int>(club_.state);
+  facts.newsWaiting = clubWatch_->NewsWaiting();
+  facts.chatWaiting = clubWatch_->ChatWaiting();
   facts.players = ReadPlayerListFile(PlayerListPath());
   if (LoggedIn(club_) && !options_->general.netGame && club_.results) {
     const int mode = options_->general.clubListMode == ClubListMode::ByRating ? 2 : 1;
     facts.accountRow = AccountClubRow(club_.member.nick, *club_.results, mode);
   }
-  if (facts.players)
-    for (const std::string& member : facts.players->members) facts.localDeals += PlayerFromMemberLine(member).dealNumber;
   return facts;
 }
 
@@ -508,7 +533,8 @@ MenuActions TForm1::MenuActionsOf() {
   const auto later = [this](const QString& what) {
     return [this, what] { ShowNotice(what + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this); };
   };
-  a.news = later(QStringLiteral("Zor News!"));
+  a.news = [this] { OpenNews(); };
+  a.boardItem = [this](int item) { clubWatch_->FetchBoardItem(item, club_); };
   a.chat = later(QText(msg::ChatIsTemporarilyUnavailable).section(' ', 0, 0));
   a.radio = later(QText(msg::ZorInternetRadio));
   a.caption = [this] {
@@ -555,6 +581,7 @@ void TForm1::ClickMenuIcon(MenuIcon icon) {
 void TForm1::SetClubPlaces(QString server, std::string accountFile) {
   clubServer_ = std::move(server);
   accountFile_ = std::move(accountFile);
+  clubRequests_->SetServerAddress(clubServer_);
 }
 
 void TForm1::OpenAccount() {

@@ -8,6 +8,7 @@
 
 #include "app/deal_recording.h"
 #include "app/game_records.h"
+#include "app/club_watch.h"
 #include "app/menu_scene.h"
 #include "app/net_game.h"
 #include "app/picture_control.h"
@@ -164,6 +165,9 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   std::string PlayerListPath() const;
   void ClickMenuIcon(MenuIcon icon);
   void OpenAccount();
+  // `OpenNews`: the news page in the browser, its number seen.
+  void OpenNews();
+  void RepaintSirens();
   // The club list's account row: the account window, then, while the member
   // plays for the club's rating, a club game charged by the club and begun.
   void PlayClubGame();
@@ -273,6 +277,11 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   std::optional<std::int64_t> clubGameId_;
   // The club's requests that nothing waits for.
   AsyncClubPoster* clubRequests_ = nullptr;
+  std::unique_ptr<ClubWatch> clubWatch_;
+  // Every 10 s: the club's news and chat are looked at again.
+  ClockTimer pollTimer_;
+  // The news and chat states are read when the menu is first entered.
+  bool menuEntered_ = false;
   // The log-in at start-up, while it runs.
   QThread* startLogIn_ = nullptr;
   // A log-in at start-up that answers while the account window is open

@@ -28,6 +28,7 @@
 #include "lang/apply_language.h"
 #include "presentation/resource_library.h"
 #include "presentation/table_painter.h"
+#include "tests/support/browser_stand_in.h"
 #include "tests/club/club_server_fixture.h"
 #include "tests/club/fake_poster.h"
 #include "tests/support/modal_answers.h"
@@ -36,24 +37,8 @@ namespace mt {
 namespace {
 
 using test::JpegOfSize;
+using test::BrowserStandIn;
 using test::ModalAnswers;
-
-// Keeps the addresses the program asks the browser to open.
-class BrowserStandIn : public QObject {
-  Q_OBJECT
-
- public:
-  BrowserStandIn() {
-    for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(scheme, this, "Open");
-  }
-  ~BrowserStandIn() override {
-    for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
-  }
-  QStringList opened;
-
- public slots:
-  void Open(const QUrl& url) { opened << url.toString(); }
-};
 
 class AccountWindowTest : public ::testing::Test {
  protected:
@@ -484,4 +469,3 @@ TEST_F(ProfileWindowTest, OpensFromTheAboutMePage) {
 }  // namespace
 }  // namespace mt
 
-#include "account_window_test.moc"
