@@ -32,6 +32,7 @@ struct GameResults {
   double rating = 0;
   long long sessions = 0, konl = 0, score = 0, r1 = 0;
   std::string r2 = "#";
+  bool operator==(const GameResults&) const = default;
 };
 
 struct TopEntry {
