@@ -339,10 +339,10 @@ TEST_F(AccountWindowTest, ARefillPutsTheCommentOnTheClipboardAndOpensThePaymentP
 
 TEST_F(AccountWindowTest, ThePresidentsRowsAreCopiedOrOpened) {
   Member("Anna");
-  TZorGame game;
-  game.kon = 20;
-  game.rating = 3.5;
-  ASSERT_TRUE(WriteResults(poster, "Anna", "secret1", game));
+  club::GameResults results;
+  results.kon = 20;
+  results.rating = 3.5;
+  ASSERT_TRUE(server.Store().SaveResults("Anna", results));
   TInfo14 info;
   info.name1 = "Anna";
   info.telegram = "@anna";

@@ -60,14 +60,18 @@ TEST_F(ClubAgainstServer, ResultsGoUpAndRankTheMember) {
   ClubPoster& p = poster_;
   ASSERT_EQ(CreateAccount(p, Member("Boris")), CreateAnswer::Created);
   ASSERT_EQ(CreateAccount(p, Member("Anna")), CreateAnswer::Created);
+  club::GameResults seeded;
+  seeded.kon = 40;
+  seeded.best = 17;
+  seeded.rating = 0.5;
+  seeded.sessions = 2;
+  seeded.score = 12;
+  ASSERT_TRUE(server_.Store().SaveResults("Boris", seeded));
+  // Results change only by the club game's settlement on the server.
   TZorGame game;
-  game.kon = 40;
-  game.best = 17;
-  game.rating = 0.5;
-  game.sessions = 2;
-  game.score = 12;
-  EXPECT_TRUE(WriteResults(p, "Boris", "secret1", game));
-  EXPECT_FALSE(WriteResults(p, "Anna", "wrong1", game));
+  game.kon = 99;
+  game.rating = 9;
+  EXPECT_FALSE(WriteResults(p, "Boris", "secret1", game));
   const std::optional<TZorGame> back = ReadOwnResults(p, "Boris", "secret1");
   ASSERT_TRUE(back);
   EXPECT_EQ(back->kon, 40);
