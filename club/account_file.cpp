@@ -4,7 +4,9 @@
 
 #include <cerrno>
 
+#include "club/chat_news_files.h"
 #include "util/durable_file.h"
+#include "util/text_lines.h"
 #include "util/scrambler.h"
 
 namespace mt {
@@ -12,15 +14,6 @@ namespace {
 
 // An account file is three short lines; anything much larger is not one.
 constexpr std::size_t kMostAccountFileBytes = 4096;
-
-// The next line of `bytes`, without its CR LF or LF; `bytes` moves past it.
-std::string_view NextLine(std::string_view& bytes) {
-  const std::size_t end = bytes.find('\n');
-  std::string_view line = bytes.substr(0, end);
-  bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  return line;
-}
 
 bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
@@ -31,10 +24,7 @@ std::string EncipherPassword(std::string_view pw) { return Encipher(pw, kPasswor
 std::optional<std::string> DecipherPassword(std::string_view pwC) { return Decipher(pwC, kPasswordKey); }
 
 std::string AccountFilePath(std::string_view programFolder) {
-  if (programFolder.ends_with('/')) programFolder.remove_suffix(1);
-  const std::size_t slash = programFolder.rfind('/');
-  const std::string_view parent = slash == std::string_view::npos ? "" : programFolder.substr(0, slash + 1);
-  return std::string(parent) + kAccountFileName;
+  return FileAboveProgram(programFolder, kAccountFileName);
 }
 
 std::optional<AccountFile> ParseAccountFile(std::string_view bytes) {

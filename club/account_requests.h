@@ -20,7 +20,9 @@ namespace mt {
 using ClubFields = std::vector<std::pair<std::string, std::string>>;
 
 // Sends requests to the club's web server. Paths are relative to the
-// server's address ("club/account"). Nothing when no whole answer came.
+// server's address ("club/account"), or whole addresses ("http://..."),
+// which the remote configuration may give a script. Nothing when no whole
+// answer came.
 class ClubPoster {
  public:
   virtual ~ClubPoster() = default;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "club/record_fields.h"
 #include "util/parse_number.h"
 
 namespace mt {
@@ -17,30 +18,6 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Field `number` (counted from 1), when the record has it.
-const std::string* Field(const std::vector<std::string>& fields, std::size_t number) {
-  return number <= fields.size() ? &fields[number - 1] : nullptr;
-}
-
-// A number field: kept as it was when the record lacks it, false when it is
-// there but is not a number.
-bool TakeWhole(const std::vector<std::string>& fields, std::size_t number, std::int64_t& into) {
-  const std::string* field = Field(fields, number);
-  if (!field) return true;
-  const auto value = WholeNumber(*field);
-  if (value) into = *value;
-  return value.has_value();
-}
-
-void TakeText(const std::vector<std::string>& fields, std::size_t number, std::string& into) {
-  if (const std::string* field = Field(fields, number)) into = *field;
-}
-
-void TakeFirstByte(const std::vector<std::string>& fields, std::size_t number, char& into) {
-  const std::string* field = Field(fields, number);
-  if (field && !field->empty()) into = field->front();
-}
 
 }  // namespace
 

@@ -22,7 +22,11 @@ HttpClubPoster::HttpClubPoster() : HttpClubPoster(ClubServerAddress()) {}
 HttpClubPoster::HttpClubPoster(QString serverAddress) : serverAddress_(std::move(serverAddress)) {}
 
 QString HttpClubPoster::UrlOf(std::string_view path) const {
-  return serverAddress_ + QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size()));
+  const QString asked = QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size()));
+  // The remote configuration and the options may name a script by its whole
+  // address.
+  if (asked.startsWith(QLatin1String("http://")) || asked.startsWith(QLatin1String("https://"))) return asked;
+  return serverAddress_ + asked;
 }
 
 std::optional<std::string> HttpClubPoster::Post(std::string_view path, const ClubFields& fields) {

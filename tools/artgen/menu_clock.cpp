@@ -1,7 +1,9 @@
 // The menu's digital clock: a housing with a dark window, ten glowing
 // seven-segment digits and the colon. The menu draws the digits at x 14, 34,
 // 61 and 81, y 15, and the colon at (55,24); the window shows faint unlit
-// segments at the same places, as a real display does.
+// segments at the same places, as a real display does. The statistics board
+// in the same housing has a set of digits and a minus sign in each of its
+// seven colours.
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -58,30 +60,44 @@ std::array<QPainterPath, 7> Segments() {
           Segment(QPointF(left + gap, middle), QPointF(right - gap, middle))};
 }
 
-void DrawLitShape(QPainter& p, const QPainterPath& shape) {
+void DrawLitShape(QPainter& p, const QPainterPath& shape, const QColor& colour = kLit) {
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(Faded(kLit, 70), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(Faded(colour, 70), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(shape);
   p.setPen(Qt::NoPen);
-  p.setBrush(kLit);
+  p.setBrush(colour);
   p.drawPath(shape);
 }
 
-QImage Digit(int digit) {
+// The lit segments `mask` (bits a..g) in `colour`.
+QImage Segments(int mask, const QColor& colour) {
   QImage image = ClearPicture(kDigitSize);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const std::array<QPainterPath, 7> segments = Segments();
   QPainterPath lit;
   for (int s = 0; s < 7; ++s)
-    if (kDigitSegments[static_cast<std::size_t>(digit)] & (1 << s)) lit.addPath(segments[static_cast<std::size_t>(s)]);
-  DrawLitShape(p, lit);
+    if (mask & (1 << s)) lit.addPath(segments[static_cast<std::size_t>(s)]);
+  DrawLitShape(p, lit, colour);
   // A hot thin line down the middle of each lit segment.
-  p.setPen(QPen(QColor(255, 196, 170, 150), 0.8));
+  p.setPen(QPen(Faded(colour.lighter(160), 150), 0.8));
   p.setBrush(Qt::NoBrush);
   p.drawPath(lit);
   return image;
 }
+
+QImage Digit(int digit) { return Segments(kDigitSegments[static_cast<std::size_t>(digit)], kLit); }
+
+// The board's colour sets, by the letter of their pictures' names.
+struct BoardColour {
+  char letter;
+  QColor colour;
+};
+const BoardColour kBoardColours[] = {{'R', QColor(255, 70, 50)},  {'A', QColor(60, 230, 240)},
+                                     {'G', QColor(70, 240, 90)},  {'Y', QColor(255, 225, 60)},
+                                     {'V', QColor(200, 110, 255)}, {'L', QColor(170, 255, 60)},
+                                     {'N', QColor(90, 150, 255)}};
+constexpr int kMinusSegments = 0b1000000;
 
 QPainterPath ColonDots() {
   QPainterPath dots;
@@ -148,6 +164,12 @@ void WriteClock(const ArtOutput& out) {
   out.Png(kBuiltin, "GClockBG", Housing());
   for (int digit = 0; digit < 10; ++digit) out.Png(kBuiltin, QStringLiteral("GBClock%1").arg(digit), Digit(digit));
   out.Png(kBuiltin, "GBClockP", Colon());
+  for (const BoardColour& set : kBoardColours) {
+    const QString prefix = QStringLiteral("G%1Clock").arg(QChar(set.letter));
+    for (int digit = 0; digit < 10; ++digit)
+      out.Png(kBuiltin, prefix + QString::number(digit), Segments(kDigitSegments[static_cast<std::size_t>(digit)], set.colour));
+    out.Png(kBuiltin, prefix + 'M', Segments(kMinusSegments, set.colour));
+  }
 }
 
 }  // namespace art
