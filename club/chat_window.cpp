@@ -286,7 +286,9 @@ void TFormChat::EditPassport() {
 void TFormChat::SaveChat() { SaveChatFile(chatFile_, ChatFileOf(chat_)); }
 
 void TFormChat::done(int result) {
-  if (chat_.newest > 0) chat_.lastSeen = chat_.newest;
+  // Without a list read the newest may be unknown (0) or behind: what was
+  // seen stays seen.
+  chat_.lastSeen = std::max(chat_.lastSeen, chat_.newest);
   QDialog::done(result);
 }
 
