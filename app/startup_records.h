@@ -7,14 +7,12 @@
 #include <QString>
 #include <string>
 
+#include "records/player_list.h"
 #include "settings/options.h"
 
 class QWidget;
 
 namespace mt {
-
-inline constexpr char kLocalPlayerListName[] = "Mervolina3.clb";
-inline constexpr char kNetworkPlayerListName[] = "Mervolina3.net";
 
 struct StartupRecords {
   Options options;

@@ -18,6 +18,8 @@ bool HasInnerAt(std::string_view text) {
 
 }  // namespace
 
+bool FieldCharacter(unsigned char c) { return IsCyrillic(c) || IsPlain(c); }
+
 std::size_t FieldLimit(AccountField field) {
   switch (field) {
     case AccountField::Nick:

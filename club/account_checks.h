@@ -11,6 +11,10 @@ namespace mt {
 enum class AccountField { Nick, City, Password, EMail };
 enum class Lamp { Red, Yellow, Green };
 
+// Whether a byte (code page 1251) may stand in a field at all: Latin
+// letters, digits, ! ( ) , - . @ _ and Cyrillic letters.
+bool FieldCharacter(unsigned char c);
+
 // How many characters each field takes.
 std::size_t FieldLimit(AccountField field);
 

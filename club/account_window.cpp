@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <span>
 
 #include "club/account_checks.h"
 #include "club/account_pages.h"
@@ -27,7 +26,6 @@
 #include "presentation/cards_button.h"
 #include "presentation/hash_echo_style.h"
 #include "presentation/notice_window.h"
-#include "presentation/resource_library.h"
 #include "presentation/table_painter.h"
 #include "records/window_animation.h"
 #include "util/cp1251.h"
@@ -57,8 +55,6 @@ constexpr std::array<FieldPlace, 4> kFields = {{
     {AccountField::EMail, {250, 140, 155, 22}, {250, 165, 155, kFieldHeight}, {410, 165}},
 }};
 constexpr std::array<Message, 4> kFieldLabels = {msg::NickClub, msg::CityClub, msg::Password, msg::YourEMail};
-constexpr std::array<Message, 6> kRegionNames = {msg::Europe,       msg::Asia,    msg::NorthAmerica,
-                                                 msg::SouthAmerica, msg::Oceania, msg::Africa};
 constexpr std::array<Message, kAccountPages> kPageNames = {msg::MyAccount, msg::MyResults, msg::TopTen,
                                                            msg::Zors,      msg::AboutMe,   msg::President};
 // The profile rows' badges, in the order of kProfileRows.
@@ -69,15 +65,6 @@ constexpr std::array<const char*, 12> kRowBadges = {"GPrAbout", "GPrPhone", "GPr
 // Top 10 columns.
 constexpr int kPlaceX = 20, kFlagX = 60, kNickX = 90, kCityX = 260, kSexX = 430, kRatingRight = 640;
 constexpr int kTopTenHeadY = 44, kTopTenRowsY = 70, kTopTenRowHeight = 28;
-
-QString LampName(Lamp lamp) {
-  switch (lamp) {
-    case Lamp::Yellow: return QStringLiteral("LampY24");
-    case Lamp::Green: return QStringLiteral("LampG24");
-    case Lamp::Red: break;
-  }
-  return QStringLiteral("LampR24");
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place) {
   auto* label = new QLabel(parent);
@@ -334,33 +321,13 @@ void TFAcc1::Relabel() {
   transfer_->setText(QText(msg::TransferZors));
   toLabel_->setText(QText(msg::NickOfTheClubMemberYou));
   amountLabel_->setText(QText(msg::TransferAmount));
-  region_->clear();
-  for (const Message name : kRegionNames) region_->addItem(QText(name));
+  FillRegionPicker(*region_);
   sex_->clear();
   sex_->addItem(QText(msg::Male));
   sex_->addItem(QText(msg::Female));
   // The country names are in the language too.
   countries_->clear();
   refreshing_ = false;
-}
-
-void TFAcc1::FillCountries() {
-  const CountryPlace place = ParseCountryCode(session_.member.country2);
-  const std::span<const Country> table = CountryTable(place.region);
-  if (countries_->count() != static_cast<int>(table.size()) ||
-      countries_->itemData(0).toInt() != static_cast<int>(place.region)) {
-    countries_->clear();
-    QImage strip;
-    LoadLibraryImage(FlagStripName(place.region), QString(), strip);
-    for (std::size_t row = 0; row < table.size(); ++row) {
-      const QImage flag = strip.copy(static_cast<int>(row) * kFlagSize.width(), 0, kFlagSize.width(),
-                                     kFlagSize.height());
-      const std::string_view name = CountryName(table[row], CurrentLanguage());
-      countries_->addItem(QIcon(QPixmap::fromImage(flag)), QText(name), static_cast<int>(place.region));
-    }
-  }
-  region_->setCurrentIndex(static_cast<int>(place.region) - 1);
-  countries_->setCurrentIndex(place.row);
 }
 
 void TFAcc1::Refresh() {
@@ -384,7 +351,7 @@ void TFAcc1::RefreshControls() {
   SetEditText(eMail_, FromCp1251(member.eMail));
   SetEditText(country_, FromCp1251(member.country1));
   SetEditText(date_, FromCp1251(member.dateR));
-  FillCountries();
+  ShowCountryPickers(*region_, *countries_, member.country2);
   sex_->setCurrentIndex(member.sex == 'W' ? 1 : 0);
   // The club keeps what an account was created with; a member changes
   // none of it here.
@@ -432,7 +399,7 @@ void TFAcc1::PaintAccountPage() {
       case AccountField::Password: text = &session_.member.pw; break;
       case AccountField::EMail: text = &session_.member.eMail; break;
     }
-    painter.drawImage(place.lamp, ProgramPicture(LampName(FieldLamp(place.field, *text))));
+    painter.drawImage(place.lamp, ProgramPicture(LampPictureName(FieldLamp(place.field, *text))));
   }
   painter.setPen(look_->title.lighter(140));
   painter.drawLine(20, 312, picture.width() - 20, 312);
@@ -591,7 +558,7 @@ void TFAcc1::PaintProfilePage(PagePicture* target, const TInfo14* info, const st
 
 void TFAcc1::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintClubWindow(painter, rect(), *look_, QText(msg::MyAccount));
+  PaintClubWindow(painter, rect(), *look_, QText(msg::MyAccount), QStringLiteral("MyAccount"));
   painter.drawImage(kIconAt, ProgramPicture("Account48"));
   painter.drawImage(kIconAt + QPoint(24, 0), ProgramPicture(StateLampName(session_.state)));
 }

@@ -49,7 +49,6 @@ class TFAcc1 : public QDialog {
   void MakeAboutPage(QWidget* page);
   void MakePresidentPage(QWidget* page);
   void Relabel();
-  void FillCountries();
   // Brings every control and page picture in line with the session.
   void Refresh();
   void RefreshControls();

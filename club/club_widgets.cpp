@@ -1,11 +1,16 @@
 #include "club/club_widgets.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <array>
+#include <optional>
+#include <span>
 
+#include "club/country_flags.h"
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
 #include "presentation/card_tables.h"
@@ -30,10 +35,30 @@ QImage SkinPicture(const QString& baseName) {
   return picture;
 }
 
+constexpr std::array<Message, 6> kRegionNames = {msg::Europe,       msg::Asia,    msg::NorthAmerica,
+                                                 msg::SouthAmerica, msg::Oceania, msg::Africa};
+
+std::size_t CharactersOutsideNames(const QString& text) {
+  std::size_t outside = 0;
+  for (const QChar c : text) {
+    const std::optional<std::string> byte = Utf8ToCp1251(QString(c).toStdString());
+    if (!byte || byte->size() != 1 || !FieldCharacter(static_cast<unsigned char>((*byte)[0]))) ++outside;
+  }
+  return outside;
+}
+
 }  // namespace
 
 QValidator::State Cp1251Validator::validate(QString& input, int&) const {
   return Utf8ToCp1251(input.toStdString()) ? Acceptable : Invalid;
+}
+
+NameValidator::NameValidator(QLineEdit* field) : QValidator(field), before_(field->text()) {
+  connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+}
+
+QValidator::State NameValidator::validate(QString& input, int&) const {
+  return CharactersOutsideNames(input) <= CharactersOutsideNames(before_) ? Acceptable : Invalid;
 }
 
 std::string FieldBytes(const QLineEdit& field) { return Utf8ToCp1251(field.text().toStdString()).value_or(""); }
@@ -63,16 +88,17 @@ ClubLook LookOf(const DesignOptions& design, const QString& backdropName) {
 
 namespace {
 
-void PaintClubHeader(QPainter& painter, int width, const ClubLook& look, const QString& caption) {
+void PaintClubHeader(QPainter& painter, int width, const ClubLook& look, const QString& caption,
+                     const QString& lettering) {
   const QRect band(0, 0, width, kClubHeaderHeight);
   if (look.backdrop.isNull()) {
     painter.fillRect(band, look.ground);
     painter.setPen(look.title.darker(130));
     painter.drawLine(12, kClubHeaderHeight - 2, width - 12, kClubHeaderHeight - 2);
   }
-  const QImage lettering = look.backdrop.isNull() ? QImage() : SkinPicture(QStringLiteral("MyAccount"));
-  if (!lettering.isNull()) {
-    const QImage fitted = lettering.scaled(kTitleSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  const QImage title = look.backdrop.isNull() || lettering.isEmpty() ? QImage() : SkinPicture(lettering);
+  if (!title.isNull()) {
+    const QImage fitted = title.scaled(kTitleSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     painter.drawImage((width - fitted.width()) / 2, (kClubHeaderHeight - fitted.height()) / 2, fitted);
     return;
   }
@@ -83,12 +109,46 @@ void PaintClubHeader(QPainter& painter, int width, const ClubLook& look, const Q
 
 }  // namespace
 
-void PaintClubWindow(QPainter& painter, const QRect& area, const ClubLook& look, const QString& caption) {
+void PaintClubWindow(QPainter& painter, const QRect& area, const ClubLook& look, const QString& caption,
+                     const QString& lettering) {
   if (!look.backdrop.isNull())
     painter.drawImage(area, look.backdrop);
   else
     painter.fillRect(area, look.ground);
-  PaintClubHeader(painter, area.width(), look, caption);
+  PaintClubHeader(painter, area.width(), look, caption, lettering);
+}
+
+QString LampPictureName(Lamp lamp) {
+  switch (lamp) {
+    case Lamp::Yellow: return QStringLiteral("LampY24");
+    case Lamp::Green: return QStringLiteral("LampG24");
+    case Lamp::Red: break;
+  }
+  return QStringLiteral("LampR24");
+}
+
+void FillRegionPicker(QComboBox& regions) {
+  regions.clear();
+  for (const Message name : kRegionNames) regions.addItem(QText(name));
+}
+
+void ShowCountryPickers(QComboBox& regions, QComboBox& countries, std::string_view code) {
+  const CountryPlace place = ParseCountryCode(code);
+  const std::span<const Country> table = CountryTable(place.region);
+  if (countries.count() != static_cast<int>(table.size()) ||
+      countries.itemData(0).toInt() != static_cast<int>(place.region)) {
+    countries.clear();
+    QImage strip;
+    LoadLibraryImage(FlagStripName(place.region), QString(), strip);
+    for (std::size_t row = 0; row < table.size(); ++row) {
+      const QImage flag = strip.copy(static_cast<int>(row) * kFlagSize.width(), 0, kFlagSize.width(),
+                                     kFlagSize.height());
+      const std::string_view name = CountryName(table[row], CurrentLanguage());
+      countries.addItem(QIcon(QPixmap::fromImage(flag)), QText(name), static_cast<int>(place.region));
+    }
+  }
+  regions.setCurrentIndex(static_cast<int>(place.region) - 1);
+  countries.setCurrentIndex(place.row);
 }
 
 

@@ -10,9 +10,11 @@
 #include <functional>
 #include <string>
 
+#include "club/account_checks.h"
 #include "club/club_session.h"
 #include "settings/options.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -32,6 +34,18 @@ class Cp1251Validator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& position) const override;
+};
+
+// Refuses an edit that brings in a character a nick or a city cannot hold
+// (FieldCharacter); one that takes characters away always passes, even
+// from a text that held such characters before.
+class NameValidator : public QValidator {
+ public:
+  explicit NameValidator(QLineEdit* field);
+  State validate(QString& input, int& position) const override;
+
+ private:
+  QString before_;  // the field's text before the edit
 };
 
 // The typed text as code page 1251 bytes (the validator let nothing else in).
@@ -56,9 +70,19 @@ struct ClubLook {
 ClubLook LookOf(const DesignOptions& design, const QString& backdropName);
 
 // A whole club window's ground: the backdrop, or the ground colour, and the
-// header with the title lettering "MyAccount" of the skin, or the caption
-// written out without it.
-void PaintClubWindow(QPainter& painter, const QRect& area, const ClubLook& look, const QString& caption);
+// header with the skin's title lettering `lettering` ("MyAccount") over a
+// backdrop, or the caption written out without either.
+void PaintClubWindow(QPainter& painter, const QRect& area, const ClubLook& look, const QString& caption,
+                     const QString& lettering);
+
+// The lamp beside a checked field: "LampR24", "LampY24", "LampG24".
+QString LampPictureName(Lamp lamp);
+
+// The region picker's six regions, in the current language.
+void FillRegionPicker(QComboBox& regions);
+// The region and country pickers set to the country of `code` ("d-nnn"):
+// the country picker lists the region's countries with their flags.
+void ShowCountryPickers(QComboBox& regions, QComboBox& countries, std::string_view code);
 
 // A picture redrawn by its owner; it reports mouse releases, and new sizes
 // when it covers its parent.

@@ -130,7 +130,7 @@ void TFAcc2::Relabel() {
 
 void TFAcc2::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintClubWindow(painter, rect(), *look_, QText(msg::MyAccount));
+  PaintClubWindow(painter, rect(), *look_, QText(msg::MyAccount), QStringLiteral("MyAccount"));
 }
 
 void TFAcc2::PaintPhoto() {

@@ -46,9 +46,14 @@ std::string_view ClubHeaderText(int mode) {
 
 std::string_view FixedTitle(FixedTitleId title) {
   switch (title) {
+    case FixedTitleId::AccountRating: return "ACCOUNT. RATING. ALL GAMES";
+    case FixedTitleId::AccountScore: return "ACCOUNT. SCORE. GAMES IN CYCLE";
+    case FixedTitleId::WindowsScore: return "WINDOWS. SCORE. GAMES IN CYCLE";
+    case FixedTitleId::AndroidScore: return "ANDROID. SCORE. GAMES IN CYCLE";
     case FixedTitleId::OnlineTournament: return "WINDOWS. ONLINE TOURNAMENT";
     case FixedTitleId::LocalGamesWithPc: return "WINDOWS. LOCAL GAMES WITH PC";
     case FixedTitleId::NetGames: return "WINDOWS. NET GAMES";
+    case FixedTitleId::WorldStats: return "WORLD STATS";
   }
   return {};
 }

@@ -23,8 +23,18 @@ std::string_view TextIn(Word word, int language);
 // The club members header: mode 1 by score, 2 by rating.
 std::string_view ClubHeaderText(int mode);
 
-enum class FixedTitleId { OnlineTournament, LocalGamesWithPc, NetGames };
-// The club result tables' titles, the same in every language.
+enum class FixedTitleId {
+  AccountRating,
+  AccountScore,
+  WindowsScore,
+  AndroidScore,
+  OnlineTournament,
+  LocalGamesWithPc,
+  NetGames,
+  WorldStats,
+};
+// The titles of the club's result tables and statistics, the same in every
+// language.
 std::string_view FixedTitle(FixedTitleId title);
 
 // "Eng", "Rus", ... for per-language pictures; Japanese and Korean use "Eng".

@@ -21,6 +21,9 @@
 
 namespace mt {
 
+inline constexpr char kLocalPlayerListName[] = "Mervolina3.clb";
+inline constexpr char kNetworkPlayerListName[] = "Mervolina3.net";
+
 inline constexpr int kMemberLines = 5;
 inline constexpr int kTopTenLines = 10;
 inline constexpr std::size_t kTopTenLineLength = 26;

@@ -9,7 +9,6 @@
 #include "platform/fonts.h"
 #include "presentation/cards_button.h"
 #include "presentation/resource_library.h"
-#include "util/cp1251.h"
 #include "records/ok_button.h"
 #include "records/window_animation.h"
 
@@ -32,13 +31,6 @@ constexpr QRect kClubPlace(kTopTenPictureWidth + 28, kTopTenPictureHeight - 106 
 const QColor kMaroon(128, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kNavy(0, 0, 128);
-
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
 
 // The scroll the places are written on, for when the program's own picture
 // is not there: a sheet of parchment between two rolled ends.
@@ -68,18 +60,6 @@ QImage PlainScroll() {
 }
 
 }  // namespace
-
-std::optional<TopTenPlaces> ReadTopTen(const std::string& path) {
-  const std::optional<PlayerList> list = ReadPlayerListFile(path);
-  if (!list) return std::nullopt;
-  TopTenPlaces places;
-  for (int p = 0; p < kTopTenLines; ++p) {
-    const std::string_view line = list->topTen[static_cast<std::size_t>(p)];
-    places[static_cast<std::size_t>(p)] = {Cp1251ToUtf8(Trimmed(line.substr(0, 20))),
-                                           Cp1251ToUtf8(Trimmed(line.substr(20, 6)))};
-  }
-  return places;
-}
 
 std::vector<TopTenText> TopTenTexts(const std::optional<TopTenPlaces>& places, bool netList) {
   const int centred = Qt::AlignHCenter | Qt::AlignTop;

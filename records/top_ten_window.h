@@ -7,12 +7,11 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "records/player_list.h"
+#include "records/top_ten_places.h"
 #include "settings/options.h"
 
 class QLabel;
@@ -20,19 +19,6 @@ class QLabel;
 namespace mt {
 
 class TZorCardsButton;
-
-// One place of the top ten, in UTF-8: columns 1-20 (the name) and 21-26
-// (the score) of its line, without their filling blanks.
-struct TopTenPlace {
-  std::string name;
-  std::string score;
-  bool operator==(const TopTenPlace&) const = default;
-};
-using TopTenPlaces = std::array<TopTenPlace, kTopTenLines>;
-
-// The places of a player list file; nothing when it cannot be read or is
-// incorrect.
-std::optional<TopTenPlaces> ReadTopTen(const std::string& path);
 
 // A text of the scroll, where and how it is drawn.
 struct TopTenText {

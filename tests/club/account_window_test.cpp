@@ -31,6 +31,7 @@
 #include "tests/support/browser_stand_in.h"
 #include "tests/club/club_server_fixture.h"
 #include "tests/club/fake_poster.h"
+#include "tests/club/window_driving.h"
 #include "tests/support/modal_answers.h"
 
 namespace mt {
@@ -38,7 +39,11 @@ namespace {
 
 using test::JpegOfSize;
 using test::BrowserStandIn;
+using test::Click;
+using test::Find;
 using test::ModalAnswers;
+using test::Tick;
+using test::Type;
 
 class AccountWindowTest : public ::testing::Test {
  protected:
@@ -71,31 +76,6 @@ class AccountWindowTest : public ::testing::Test {
     window->show();
     QApplication::processEvents();
     return window;
-  }
-
-  template <typename T>
-  static T* Find(const QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-
-  static void Type(const QWidget& window, const char* field, const QString& text) {
-    QLineEdit* edit = Find<QLineEdit>(window, field);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    // Key by key, Cyrillic too, as a keyboard types them.
-    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-
-  static void Click(const QWidget& window, const char* button) {
-    QTest::mouseClick(Find<QAbstractButton>(window, button), Qt::LeftButton);
-  }
-
-  // On the box itself: its label may end before the widget does.
-  static void Tick(const QWidget& window, const char* box) {
-    QCheckBox* check = Find<QCheckBox>(window, box);
-    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
   }
 
   static void Enter(const QWidget& window, const QString& nick, const QString& city, const QString& pw,

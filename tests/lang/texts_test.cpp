@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lang/language.h"
@@ -57,7 +58,7 @@ std::vector<NamedText> TextsOf(int lang) {
 }
 
 TEST(Texts, EveryEntryHasATextInEveryLanguage) {
-  EXPECT_EQ(kMessageCount, 401);
+  EXPECT_EQ(kMessageCount, 402);
   for (int i = 0; i < kMessageCount; ++i)
     for (int lang = 0; lang < kLanguages; ++lang)
       EXPECT_FALSE(TextIn(Message{i}, lang).empty()) << kMessageNames[i] << " in " << LanguageCode(lang);
@@ -330,11 +331,19 @@ TEST(Texts, ClubHeaderFollowsTheTableMode) {
 }
 
 TEST(Texts, TitlesTheSameInEveryLanguage) {
+  const std::pair<FixedTitleId, std::string_view> titles[] = {
+      {FixedTitleId::AccountRating, "ACCOUNT. RATING. ALL GAMES"},
+      {FixedTitleId::AccountScore, "ACCOUNT. SCORE. GAMES IN CYCLE"},
+      {FixedTitleId::WindowsScore, "WINDOWS. SCORE. GAMES IN CYCLE"},
+      {FixedTitleId::AndroidScore, "ANDROID. SCORE. GAMES IN CYCLE"},
+      {FixedTitleId::OnlineTournament, "WINDOWS. ONLINE TOURNAMENT"},
+      {FixedTitleId::LocalGamesWithPc, "WINDOWS. LOCAL GAMES WITH PC"},
+      {FixedTitleId::NetGames, "WINDOWS. NET GAMES"},
+      {FixedTitleId::WorldStats, "WORLD STATS"},
+  };
   for (int lang = 0; lang < kLanguages; ++lang) {
     SetCurrentLanguage(lang);
-    EXPECT_EQ(FixedTitle(FixedTitleId::OnlineTournament), "WINDOWS. ONLINE TOURNAMENT");
-    EXPECT_EQ(FixedTitle(FixedTitleId::LocalGamesWithPc), "WINDOWS. LOCAL GAMES WITH PC");
-    EXPECT_EQ(FixedTitle(FixedTitleId::NetGames), "WINDOWS. NET GAMES");
+    for (const auto& [title, text] : titles) EXPECT_EQ(FixedTitle(title), text) << LanguageCode(lang);
   }
   SetCurrentLanguage(ENG);
 }

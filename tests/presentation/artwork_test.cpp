@@ -120,6 +120,19 @@ TEST_F(Artwork, TheAccountWindowsPictures) {
     EXPECT_EQ(own.Image("png", badge).size(), QSize(24, 24)) << badge;
 }
 
+TEST_F(Artwork, TheChatWindowsPictures) {
+  ResourceLibrary own{QString()};
+  const std::pair<const char*, QSize> exact[] = {{"GNew", {44, 20}}, {"AdvButR", {40, 40}}, {"AdvButG", {40, 40}}};
+  for (const auto& [name, size] : exact) EXPECT_EQ(own.Image("png", name).size(), size) << name;
+  const QImage rest = own.Image("png", "AdvButR");
+  const QImage hover = own.Image("png", "AdvButG");
+  EXPECT_EQ(qAlpha(rest.pixel(0, 0)), 0) << "round, on a clear ground";
+  const QColor restBody = rest.pixelColor(8, 28);
+  const QColor hoverBody = hover.pixelColor(8, 28);
+  EXPECT_GT(restBody.red(), restBody.green()) << "red at rest";
+  EXPECT_GT(hoverBody.green(), hoverBody.red()) << "green under the pointer";
+}
+
 TEST_F(Artwork, TheRecordWindowsPictures) {
   ResourceLibrary own{QString()};
   const QImage scroll = own.Image("png", "GSvitok");

@@ -22,6 +22,7 @@
 #include "records/standing.h"
 #include "records/top_ten_window.h"
 #include "tests/support/dialog_keys.h"
+#include "tests/records/sample_player_list.h"
 #include "tests/records/without_program_pictures.h"
 #include "tests/support/installed_clock.h"
 
@@ -31,30 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using test::InstalledClock;
-
-std::string Entry(const std::string& name, int score) {
-  std::string entry = name;
-  entry.resize(20, ' ');
-  const std::string digits = std::to_string(score);
-  return entry + std::string(6 - digits.size(), ' ') + digits;
-}
-
-// Place k (from 1): "Top01" with 1000 down to "Top10" with 100; place 2 a
-// Cyrillic name in code page 1251.
-std::string PlaceName(int k) {
-  if (k == 2) return "\xC2\xE5\xF0\xE0";  // "Вера"
-  return "Top" + std::string(k < 10 ? "0" : "") + std::to_string(k);
-}
-
-std::string SampleListBytes() {
-  PlayerList list;
-  for (std::string& member : list.members) member = EmptyMemberLine();
-  for (int k = 1; k <= kTopTenLines; ++k) list.topTen[static_cast<std::size_t>(k - 1)] = Entry(PlaceName(k), 1100 - 100 * k);
-  list.signature = "\xA7}list of the local club....";
-  list.check = "0MT-35lnx0" + std::string(18, '0');
-  SealPlayerList(list);
-  return ComposePlayerList(list);
-}
+using test::SampleListBytes;
 
 class TopTenWindowTest : public ::testing::Test {
  protected:

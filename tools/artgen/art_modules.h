@@ -18,5 +18,6 @@ void WriteEndGameArt(const ArtOutput& out);   // the end-of-game window's animat
 void WriteProgramIcon(const ArtOutput& out);  // the desktop icon in three sizes
 void WriteCountryFlags(const ArtOutput& out);  // the flags of the club's country tables
 void WriteAccountArt(const ArtOutput& out);    // the account window's star, photo frame, faces and badges
+void WriteChatArt(const ArtOutput& out);       // the chat window's new-message mark and refresh button
 
 }  // namespace art

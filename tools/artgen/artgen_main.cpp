@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
   art::WriteProgramIcon(out);
   art::WriteCountryFlags(out);
   art::WriteAccountArt(out);
+  art::WriteChatArt(out);
   // The libraries only; the icon folder holds plain files and is not packed.
   for (const QString& library : {art::kBuiltin, art::kCardsA, art::kCardsB, art::kCardsC, art::kBackgrounds,
                                  art::kSkin, art::kVoices}) {
