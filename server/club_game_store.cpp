@@ -19,21 +19,12 @@ struct Player {
 
 std::optional<Player> LockedPlayer(soci::session& sql, const std::string& key, bool postgres) {
   soci::row row;
-  sql << std::string("SELECT kon, best, rating, sessions, konl, score, r1, r2, nick, city, country2, sex, zors"
-                     " FROM members WHERE nick_key = :k") +
-             ForUpdate(postgres),
+  sql << "SELECT " << kResultColumns << ", nick, city, country2, sex, zors FROM members WHERE nick_key = :k"
+      << ForUpdate(postgres),
       soci::use(key), soci::into(row);
   if (!sql.got_data()) return std::nullopt;
   Player p;
-  GameResults& r = p.results;
-  r.kon = row.get<long long>(0);
-  r.best = row.get<long long>(1);
-  r.rating = row.get<double>(2);
-  r.sessions = row.get<long long>(3);
-  r.konl = row.get<long long>(4);
-  r.score = row.get<long long>(5);
-  r.r1 = row.get<long long>(6);
-  r.r2 = row.get<std::string>(7);
+  p.results = ResultsFromRow(row);
   p.nick = row.get<std::string>(8);
   p.city = row.get<std::string>(9);
   p.country = row.get<std::string>(10);

@@ -294,19 +294,9 @@ std::optional<GameResults> ClubStore::Results(const std::string& nick) {
   try {
     soci::session sql(*pool_);
     soci::row row;
-    sql << "SELECT kon, best, rating, sessions, konl, score, r1, r2 FROM members WHERE nick_key = :k",
-        soci::use(key), soci::into(row);
+    sql << "SELECT " << kResultColumns << " FROM members WHERE nick_key = :k", soci::use(key), soci::into(row);
     if (!sql.got_data()) return std::nullopt;
-    GameResults r;
-    r.kon = row.get<long long>(0);
-    r.best = row.get<long long>(1);
-    r.rating = row.get<double>(2);
-    r.sessions = row.get<long long>(3);
-    r.konl = row.get<long long>(4);
-    r.score = row.get<long long>(5);
-    r.r1 = row.get<long long>(6);
-    r.r2 = row.get<std::string>(7);
-    return r;
+    return ResultsFromRow(row);
   } catch (const std::exception&) {
     return std::nullopt;
   }

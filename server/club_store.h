@@ -97,8 +97,8 @@ class ClubStore {
   bool SaveProfile(const std::string& nick, const Profile& profile);
 
   std::optional<GameResults> Results(const std::string& nick);
-  // Sets a member's results outright: the operator's and the tests' way, not
-  // the members'.
+  // Sets a member's results outright, outside the club game: for seeding a
+  // database; no member's command reaches it.
   bool SaveResults(const std::string& nick, const GameResults& results);
   std::vector<TopEntry> TopTen();
   // 1 + the members rated above `rating`.

@@ -30,6 +30,19 @@ std::string NickKey(std::string nick) {
 
 const char* ForUpdate(bool postgres) { return postgres ? " FOR UPDATE" : ""; }
 
+GameResults ResultsFromRow(const soci::row& row) {
+  GameResults r;
+  r.kon = row.get<long long>(0);
+  r.best = row.get<long long>(1);
+  r.rating = row.get<double>(2);
+  r.sessions = row.get<long long>(3);
+  r.konl = row.get<long long>(4);
+  r.score = row.get<long long>(5);
+  r.r1 = row.get<long long>(6);
+  r.r2 = row.get<std::string>(7);
+  return r;
+}
+
 long long NextNumber(soci::session& sql, const std::string& name) {
   sql << "UPDATE club_counters SET value = value + 1 WHERE name = :n", soci::use(name);
   long long value = 0;

@@ -33,6 +33,10 @@ std::string NickKey(std::string nick);
 // until the transaction ends; SQLite's transaction holds the whole database.
 const char* ForUpdate(bool postgres);
 
+// A member's results as the first columns of a row, in this order.
+inline constexpr const char* kResultColumns = "kon, best, rating, sessions, konl, score, r1, r2";
+GameResults ResultsFromRow(const soci::row& row);
+
 // The next number of the counter `name`. The counter's row stays locked
 // until the transaction ends, so writers that take numbers from one counter
 // follow one another.

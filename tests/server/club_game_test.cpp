@@ -9,6 +9,7 @@
 
 #include "server/answers.h"
 #include "tests/server/club_server_fixture.h"
+#include "tests/server/played.h"
 
 namespace mt::club {
 namespace {
@@ -35,15 +36,7 @@ class ClubGameTest : public test::ClubServerFixture {
   GameResults Results(const std::string& nick = "Anna") { return store->Results(nick).value_or(GameResults{}); }
 };
 
-GameResults Played(long long kon, double rating, long long konl = 0, long long score = 0, long long best = 0) {
-  GameResults r;
-  r.kon = kon;
-  r.rating = rating;
-  r.konl = konl;
-  r.score = score;
-  r.best = best;
-  return r;
-}
+using test::Played;
 
 TEST_P(ClubGameTest, TheStartChargesTheGameAndTheEndSettlesIt) {
   Seed(Played(20, 3.5));

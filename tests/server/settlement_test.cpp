@@ -4,19 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "server/settlement.h"
+#include "tests/server/played.h"
 
 namespace mt::club {
 namespace {
 
-GameResults Played(long long kon, double rating, long long konl = 0, long long score = 0, long long best = 0) {
-  GameResults r;
-  r.kon = kon;
-  r.rating = rating;
-  r.konl = konl;
-  r.score = score;
-  r.best = best;
-  return r;
-}
+using test::Played;
 
 TEST(Settlement, TheChargeCountsTheGameAsLostBy20AndTheEndTakesItBack) {
   struct Case {
