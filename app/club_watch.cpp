@@ -57,12 +57,15 @@ void ClubWatch::CheckNews() {
 void ClubWatch::CheckChat() {
   if (chatAsked_) return;
   chatAsked_ = true;
-  chat_ = ReadChatFile(chatPath_);
+  const ChatFile seen = ReadChatFile(chatPath_);
+  chat_.lastSeen = seen.lastSeen;
+  chat_.atBottom = seen.atBottom;
+  chat_.autoOpen = seen.autoOpen;
   requests_.Post(recordsScript_, ScoreListForm(kChatTable), [this](std::optional<std::string> answer) {
     chatAsked_ = false;
     const std::vector<TZorRecord> list = answer ? ParseScoreList(*answer, kChatTable) : std::vector<TZorRecord>{};
-    chatNewest_ = list.empty() ? 0 : list.front().score;
-    const bool waiting = chatNewest_ > chat_.lastSeen;
+    chat_.newest = list.empty() ? 0 : list.front().score;
+    const bool waiting = chat_.newest > chat_.lastSeen;
     const bool changed = waiting != chatWaiting_;
     chatWaiting_ = waiting;
     if (changed && hooks_.sirensChanged) hooks_.sirensChanged();
@@ -82,8 +85,7 @@ void ClubWatch::NewsOpened() {
 }
 
 void ClubWatch::ChatOpened() {
-  chat_.lastSeen = chatNewest_;
-  SaveChatFile(chatPath_, chat_);
+  SaveChatFile(chatPath_, ChatFileOf(chat_));
   chatWaiting_ = false;
 }
 

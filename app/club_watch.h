@@ -11,6 +11,7 @@
 
 #include "app/menu_scene.h"
 #include "club/async_poster.h"
+#include "club/chat_board.h"
 #include "club/chat_news_files.h"
 #include "club/club_polls.h"
 #include "club/club_session.h"
@@ -44,8 +45,8 @@ class ClubWatch {
 
   bool NewsWaiting() const { return newsWaiting_; }
   bool ChatWaiting() const { return chatWaiting_; }
-  std::int64_t ChatNewest() const { return chatNewest_; }
-  ChatFile& Chat() { return chat_; }
+  // The chat as the player has seen it; the chat window keeps it.
+  ChatState& Chat() { return chat_; }
   const std::string& ChatFilePath() const { return chatPath_; }
 
   // The news page was opened: its number is seen.
@@ -65,8 +66,7 @@ class ClubWatch {
   bool newsWaiting_ = false, chatWaiting_ = false;
   bool newsAsked_ = false, chatAsked_ = false;
   std::int64_t newsNumber_ = 0;
-  std::int64_t chatNewest_ = 0;
-  ChatFile chat_;
+  ChatState chat_;
 };
 
 }  // namespace mt

@@ -91,7 +91,10 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   clubRequests_ = new AsyncClubPoster(clubServer_, this);
   ClubWatchHooks watchHooks;
   watchHooks.sirensChanged = [this] { RepaintSirens(); };
-  watchHooks.chatArrived = [this] { PlaySound("WToMenK", false); };
+  watchHooks.chatArrived = [this] {
+    PlaySound("WToMenK", false);
+    if (match_.deal.GameRunning && clubWatch_->Chat().autoOpen && !chatOpen_) OpenChat();
+  };
   watchHooks.boardValue = [this](int item, const BoardValue& value) { menu_.ShowBoardValue(item, value); };
   clubWatch_ = std::make_unique<ClubWatch>(*clubRequests_, ProgramFolder().toStdString(), std::move(watchHooks));
   options_ = &ownOptions_;
@@ -419,6 +422,7 @@ void TForm1::FinishGame() {
                                EndGameKindOf(match_.kind.NetGame, accountState), 0};
     TFormEndGame window(result, options_->design, options_->general.gifAnimation, soundOn_, this);
     window.exec();
+    if (match_.kind.IsLocal() && !clubGame) OfferWorldRecord(match_.deal.Score);
   }
   // A club game that completed the member's cycle put its score into the
   // club's table and earned what its place is worth.
@@ -535,7 +539,7 @@ MenuActions TForm1::MenuActionsOf() {
   };
   a.news = [this] { OpenNews(); };
   a.boardItem = [this](int item) { clubWatch_->FetchBoardItem(item, club_); };
-  a.chat = later(QText(msg::ChatIsTemporarilyUnavailable).section(' ', 0, 0));
+  a.chat = [this] { OpenChat(); };
   a.radio = later(QText(msg::ZorInternetRadio));
   a.caption = [this] {
     int& style = options_->general.captionStyle;
@@ -563,14 +567,14 @@ void TForm1::ClickMenuIcon(MenuIcon icon) {
         ShowNotice(QText(msg::LogInToYourAccount), {}, {}, this);
       return;
     case MenuIcon::Account: OpenAccount(); return;
+    case MenuIcon::WorldTopTen: OpenWorldTopTen(); return;
+    case MenuIcon::Statistics: OpenStatistics(); return;
     case MenuIcon::AndroidApp:
       ShowNotice("\"" + title + "\" " + QText(msg::InApkIsTemporarilyUnavailable), {}, {}, this);
       return;
     case MenuIcon::MoreGames: ShowNotice(QText(msg::MoreGames) + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this); return;
     case MenuIcon::Support: ShowNotice(QText(msg::SupportUs) + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this); return;
-    case MenuIcon::Store:
-    case MenuIcon::WorldTopTen:
-    case MenuIcon::Statistics: {
+    case MenuIcon::Store: {
       const QString what = menu_.Icon(icon)->toolTip();
       ShowNotice(what + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this);
       return;

@@ -73,6 +73,10 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   // Logs the saved account in away from the window's thread and takes the
   // member when the answer comes; a failure says nothing.
   void LogInSavedAccount();
+  // Once the window shows: the start is counted at the club (not for the
+  // distribution "idd") and the club's remote configuration read; its
+  // notice for this version is shown when it says so.
+  void GreetClub(const std::string& distributionLabel);
 
   // The start screen until a key or a click, then the menu.
   void ShowStartScreen();
@@ -167,6 +171,13 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void OpenAccount();
   // `OpenNews`: the news page in the browser, its number seen.
   void OpenNews();
+  // `OpenChat`: the chat window, unless the club paused the chat.
+  void OpenChat();
+  void OpenWorldTopTen();
+  void OpenStatistics();
+  // After a local cycle against the computer: its score to the world table.
+  void OfferWorldRecord(std::int64_t score);
+  std::string RecordsScript() const;
   void RepaintSirens();
   // The club list's account row: the account window, then, while the member
   // plays for the club's rating, a club game charged by the club and begun.
@@ -282,6 +293,13 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   ClockTimer pollTimer_;
   // The news and chat states are read when the menu is first entered.
   bool menuEntered_ = false;
+  // What the club's remote configuration says; until it is read, and when
+  // it cannot be, the chat and the world tables are open.
+  bool chatAvailable_ = true;
+  bool worldPaused_ = false;
+  bool chatOpen_ = false;
+  // The world window's table chosen last.
+  int lastWorldTable_ = 0;
   // The log-in at start-up, while it runs.
   QThread* startLogIn_ = nullptr;
   // A log-in at start-up that answers while the account window is open

@@ -17,6 +17,7 @@ std::unique_ptr<TForm1> OpenMainWindow(StartupRecords& records) {
   window->ShowStartScreen();
   window->show();
   window->LogInSavedAccount();
+  window->GreetClub(records.distributionLabel);
   return window;
 }
 
