@@ -10,13 +10,13 @@ namespace mt {
 
 ChatFile ChatFileOf(const ChatState& chat) { return {chat.newest, chat.atBottom, chat.autoOpen}; }
 
-std::vector<ChatRow> ChatRows(const std::vector<TZorRecord>& messages, bool atBottom, std::int64_t lastSeen) {
-  std::vector<ChatRow> rows;
-  for (std::size_t k = 0; k < messages.size() && k < kChatRows; ++k) {
+std::vector<ChatBoardRow> ChatBoardRows(const std::vector<TZorRecord>& messages, bool atBottom, std::int64_t lastSeen) {
+  std::vector<ChatBoardRow> rows;
+  for (std::size_t k = 0; k < messages.size() && k < kChatBoardRows; ++k) {
     const TZorRecord& message = messages[k];
     if (message.nick == "#") continue;
-    ChatRow row;
-    row.slot = atBottom ? kChatRows - 1 - static_cast<int>(k) : static_cast<int>(k);
+    ChatBoardRow row;
+    row.slot = atBottom ? kChatBoardRows - 1 - static_cast<int>(k) : static_cast<int>(k);
     row.number = std::to_string(message.score);
     row.number += '.';
     row.country = message.country;

@@ -15,7 +15,7 @@
 
 namespace mt {
 
-inline constexpr int kChatRows = 10;
+inline constexpr int kChatBoardRows = 10;
 
 // What the program knows of the chat while it runs.
 struct ChatState {
@@ -30,7 +30,7 @@ struct ChatState {
 ChatFile ChatFileOf(const ChatState& chat);
 
 // A message as its row shows it (UTF-8).
-struct ChatRow {
+struct ChatBoardRow {
   int slot = 0;         // 0 the top row
   std::string number;   // "12."
   std::string country;  // the flag's code
@@ -38,13 +38,13 @@ struct ChatRow {
   std::string header;   // City : time date title version : Nick
   std::string text;
   bool unseen = false;  // newer than the last seen: marked "new"
-  bool operator==(const ChatRow&) const = default;
+  bool operator==(const ChatBoardRow&) const = default;
 };
 
 // The messages of the chat list (newest first) on the board's ten rows:
 // the newest at the top, or at the bottom with `atBottom`; a message whose
 // nick is still "#" leaves its row empty.
-std::vector<ChatRow> ChatRows(const std::vector<TZorRecord>& messages, bool atBottom, std::int64_t lastSeen);
+std::vector<ChatBoardRow> ChatBoardRows(const std::vector<TZorRecord>& messages, bool atBottom, std::int64_t lastSeen);
 
 // The stamp of a message sent now (local time), with the program's title.
 std::string ChatStampNow();

@@ -26,7 +26,7 @@ namespace mt {
 namespace {
 
 constexpr int kRowHeight = 50, kBandHeight = kRowHeight / 2;
-constexpr QRect kBoardPlace(10, kClubHeaderHeight + 4, 700, kChatRows * kRowHeight + 4);
+constexpr QRect kBoardPlace(10, kClubHeaderHeight + 4, 700, kChatBoardRows * kRowHeight + 4);
 constexpr int kFieldTop = kBoardPlace.bottom() + 10;
 constexpr QRect kFieldPlace(10, kFieldTop + 2, 520, 28);
 constexpr QRect kSendPlace(540, kFieldTop, 120, 30);
@@ -189,7 +189,7 @@ void TFormChat::ReadList() {
 
 void TFormChat::PaintRows() {
   rows_.reset();
-  if (messages_) rows_ = ChatRows(*messages_, chat_.atBottom, chat_.lastSeen);
+  if (messages_) rows_ = ChatBoardRows(*messages_, chat_.atBottom, chat_.lastSeen);
   QImage picture(board_->size(), QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
@@ -207,8 +207,8 @@ void TFormChat::PaintRows() {
     const QFont textFont = ProgramFont("Arial", 14);
     const QImage unseen = ProgramPicture("GNew");
     painter.setPen(QPen(kHeaderColour.lighter(250), 1));
-    for (int slot = 1; slot < kChatRows; ++slot) painter.drawLine(4, 2 + slot * kRowHeight, picture.width() - 4, 2 + slot * kRowHeight);
-    for (const ChatRow& row : *rows_) {
+    for (int slot = 1; slot < kChatBoardRows; ++slot) painter.drawLine(4, 2 + slot * kRowHeight, picture.width() - 4, 2 + slot * kRowHeight);
+    for (const ChatBoardRow& row : *rows_) {
       const int top = 2 + row.slot * kRowHeight;
       const auto band = [top](int x, int lower, int width) {
         return QRect(x, top + lower * kBandHeight, width, kBandHeight);

@@ -37,7 +37,7 @@ class TFormChat : public QDialog {
   ~TFormChat() override;
 
   // The rows as last painted; nothing when the list could not be read.
-  const std::optional<std::vector<ChatRow>>& Rows() const { return rows_; }
+  const std::optional<std::vector<ChatBoardRow>>& Rows() const { return rows_; }
 
   // Closing in any way: the newest message counts as seen.
   void done(int result) override;
@@ -68,7 +68,7 @@ class TFormChat : public QDialog {
   ChatState& chat_;
   std::string chatFile_;
   std::optional<std::vector<TZorRecord>> messages_;  // as last read
-  std::optional<std::vector<ChatRow>> rows_;
+  std::optional<std::vector<ChatBoardRow>> rows_;
   std::unique_ptr<ClubLook> look_;
   PagePicture* board_;       // `ImageChat`
   QLineEdit* message_;       // `Edit1`
