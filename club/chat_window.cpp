@@ -218,12 +218,15 @@ void TFormChat::PaintRows() {
       painter.drawText(band(kNumberX, 0, kFlagX - kNumberX), Qt::AlignLeft | Qt::AlignVCenter, Utf8(row.number));
       painter.drawImage(kFlagX, top + (kBandHeight - kFlagSize.height()) / 2, CountryFlag(row.country));
       painter.drawImage(kSexX, top + (kBandHeight - 16) / 2, ProgramPicture(row.sex == 'W' ? "GSexW" : "GSexM"));
+      // A stranger's long text stops short of the "new" mark.
       painter.setFont(headerFont);
       painter.setPen(kHeaderColour);
-      painter.drawText(band(kHeaderX, 0, kNewX - kHeaderX - 4), Qt::AlignLeft | Qt::AlignVCenter, Utf8(row.header));
+      painter.drawText(band(kHeaderX, 0, kNewX - kHeaderX - 4), Qt::AlignLeft | Qt::AlignVCenter,
+                       ElidedText(headerFont, Utf8(row.header), kNewX - kHeaderX - 4));
       painter.setFont(textFont);
       painter.setPen(kTextColour);
-      painter.drawText(band(kNumberX, 1, kNewX - kNumberX - 4), Qt::AlignLeft | Qt::AlignVCenter, Utf8(row.text));
+      painter.drawText(band(kNumberX, 1, kNewX - kNumberX - 4), Qt::AlignLeft | Qt::AlignVCenter,
+                       ElidedText(textFont, Utf8(row.text), kNewX - kNumberX - 4));
       if (row.unseen)
         for (int lower = 0; lower < 2; ++lower)
           painter.drawImage(kNewX, top + lower * kBandHeight + (kBandHeight - unseen.height()) / 2, unseen);

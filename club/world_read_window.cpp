@@ -1,7 +1,6 @@
 #include "club/world_read_window.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -30,10 +29,6 @@ constexpr int kPlaceX = 8, kFlagX = 52, kNickX = 74, kCityX = 236, kValueRight =
 constexpr int kTitleHeight = 30, kHeadHeight = 24, kRowHeight = 21;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
-QString Elided(const QFont& font, const QString& text, int width) {
-  return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
-}
 
 bool ShowsCity(WorldTable table) { return table != WorldTable::LocalWithPc && table != WorldTable::LocalNet; }
 
@@ -181,10 +176,10 @@ void TFormServerRead::PaintTable() {
         painter.drawImage(kFlagX, y + (kRowHeight - kFlagSize.height()) / 2, CountryFlag(line.country));
       painter.setPen(colour);
       painter.drawText(QRect(nickX, y, nickWidth, kRowHeight), Qt::AlignVCenter,
-                       Elided(font, Utf8(line.nick), nickWidth));
+                       ElidedText(font, Utf8(line.nick), nickWidth));
       painter.setPen(line.own ? colour : look_->text);
       if (city)
-        painter.drawText(QRect(kCityX, y, 150, kRowHeight), Qt::AlignVCenter, Elided(font, Utf8(line.city), 150));
+        painter.drawText(QRect(kCityX, y, 150, kRowHeight), Qt::AlignVCenter, ElidedText(font, Utf8(line.city), 150));
       painter.setPen(colour);
       painter.drawText(QRect(kValueRight - 90, y, 90, kRowHeight), Qt::AlignRight | Qt::AlignVCenter,
                        Utf8(line.value));
