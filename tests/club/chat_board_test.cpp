@@ -32,13 +32,13 @@ std::vector<TZorRecord> Messages(std::int64_t newest, int count) {
   return messages;
 }
 
-std::vector<int> SlotsOf(const std::vector<ChatRow>& rows) {
+std::vector<int> SlotsOf(const std::vector<ChatBoardRow>& rows) {
   std::vector<int> slots;
-  for (const ChatRow& row : rows) slots.push_back(row.slot);
+  for (const ChatBoardRow& row : rows) slots.push_back(row.slot);
   return slots;
 }
 
-TEST(ChatRows, NewestAtTheTopOrAtTheBottom) {
+TEST(ChatBoardRows, NewestAtTheTopOrAtTheBottom) {
   struct Case {
     int count;
     bool atBottom;
@@ -52,29 +52,29 @@ TEST(ChatRows, NewestAtTheTopOrAtTheBottom) {
       {0, true, {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SlotsOf(ChatRows(Messages(40, c.count), c.atBottom, 0)), c.slots) << c.count << " " << c.atBottom;
+    EXPECT_EQ(SlotsOf(ChatBoardRows(Messages(40, c.count), c.atBottom, 0)), c.slots) << c.count << " " << c.atBottom;
 }
 
-TEST(ChatRows, AMessageWithoutANickLeavesItsRowEmpty) {
+TEST(ChatBoardRows, AMessageWithoutANickLeavesItsRowEmpty) {
   std::vector<TZorRecord> messages = Messages(40, 3);
   messages[1].nick = TZorRecord{}.nick;
-  EXPECT_EQ(SlotsOf(ChatRows(messages, false, 0)), (std::vector<int>{0, 2}));
-  EXPECT_EQ(SlotsOf(ChatRows(messages, true, 0)), (std::vector<int>{9, 7}));
+  EXPECT_EQ(SlotsOf(ChatBoardRows(messages, false, 0)), (std::vector<int>{0, 2}));
+  EXPECT_EQ(SlotsOf(ChatBoardRows(messages, true, 0)), (std::vector<int>{9, 7}));
 }
 
-TEST(ChatRows, ShowTheSenderTheStampAndTheTextWithBlanks) {
+TEST(ChatBoardRows, ShowTheSenderTheStampAndTheTextWithBlanks) {
   std::vector<TZorRecord> messages = Messages(40, 2);
   messages[0].city = "\xCC\xEE\xF1\xEA\xE2\xE0";  // Москва
-  const std::vector<ChatRow> rows = ChatRows(messages, false, 39);
+  const std::vector<ChatBoardRow> rows = ChatBoardRows(messages, false, 39);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0], (ChatRow{0, "40.", "1-001", 'M', "Москва : 12:05:33 09.10.2022 Mervolina-Terna 5.7f : Nick40",
+  EXPECT_EQ(rows[0], (ChatBoardRow{0, "40.", "1-001", 'M', "Москва : 12:05:33 09.10.2022 Mervolina-Terna 5.7f : Nick40",
                               "Hello all, 40", true}));
   EXPECT_EQ(rows[1].sex, 'W');
   EXPECT_FALSE(rows[1].unseen) << "the last seen is not new";
 }
 
-TEST(ChatRows, ATenthMessageIsTheLast) {
-  EXPECT_EQ(ChatRows(Messages(40, 12), false, 0).size(), 10u);
+TEST(ChatBoardRows, ATenthMessageIsTheLast) {
+  EXPECT_EQ(ChatBoardRows(Messages(40, 12), false, 0).size(), 10u);
 }
 
 TEST(ChatFileOf, KeepsTheNewestAsSeen) {

@@ -61,7 +61,7 @@ class ChatWindowTest : public ::testing::Test {
 
   static std::vector<int> SlotsOf(const TFormChat& window) {
     std::vector<int> rows;
-    for (const ChatRow& row : window.Rows().value()) rows.push_back(row.slot);
+    for (const ChatBoardRow& row : window.Rows().value()) rows.push_back(row.slot);
     return rows;
   }
 
@@ -82,7 +82,7 @@ TEST_F(ChatWindowTest, ShowsTheTenLatestNewestFirstOrLast) {
     EXPECT_EQ(poster.sent, (std::vector<SentRequest>{{"POST", "club/records", {{"gid", "100"}}}}));
     EXPECT_EQ(SlotsOf(*window), (atBottom ? std::vector<int>{9, 8, 7} : std::vector<int>{0, 1, 2}));
     EXPECT_EQ(Find<QCheckBox>(*window, "CheckBox1")->isChecked(), atBottom);
-    const std::vector<ChatRow>& rows = *window->Rows();
+    const std::vector<ChatBoardRow>& rows = *window->Rows();
     EXPECT_EQ(rows[0].text, "Hello all");
     EXPECT_TRUE(rows[0].unseen);
     EXPECT_FALSE(rows[1].unseen) << "the last seen";
