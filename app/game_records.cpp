@@ -21,10 +21,12 @@ std::string PlayerListPathIn(const QString& folder, bool netGame) {
 
 std::string GameRecords::ListPath() const { return PlayerListPathIn(folder_, netGame_); }
 
-FinishOutcome GameRecords::Finish(const Match& match, std::time_t now) {
+FinishOutcome GameRecords::Finish(const Match& match, std::time_t now, std::optional<double> clubRating) {
   const DealState& deal = match.deal;
   GameFigures game;
-  game.kind = match.kind.NetGame ? EndedGame::Network : EndedGame::Computer;
+  game.kind = slot_ == kClubAccountSlot ? EndedGame::Account
+              : match.kind.NetGame      ? EndedGame::Network
+                                        : EndedGame::Computer;
   game.name = player_.name;
   game.passwordCode = player_.passwordCode;
   game.dealsBefore = player_.dealNumber;
@@ -39,6 +41,7 @@ FinishOutcome GameRecords::Finish(const Match& match, std::time_t now) {
 
   FinishOutcome outcome;
   outcome.end = DecideGameEnd(game);
+  if (clubRating) outcome.end.ratingNow = outcome.end.history.rating = *clubRating;
   const HistoryPlace place = HistoryPlaceIn(folder_.toStdString(), kLocalPlayerListName);
   outcome.historySaved = AddHistory(place, {&outcome.end.history, 1}, LocalStamp(now));
   if (!outcome.end.memberLine.empty()) {

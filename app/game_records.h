@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "core/match.h"
@@ -34,7 +35,8 @@ class GameRecords {
   GameRecords(QString folder, bool writeProtected)
       : folder_(std::move(folder)), writeProtected_(writeProtected) {}
 
-  // A game begins for member `slot` (1-5) or a new player (6).
+  // A game begins for member `slot` (1-5), a new player (6) or the club
+  // account (7), whose standing the club keeps.
   void Begin(int slot, const LoadedPlayer& player, bool netGame);
   // The player's standing as the deal core starts a new game from it.
   PlayerStanding Standing() const;
@@ -43,8 +45,9 @@ class GameRecords {
   std::string ListPath() const;
 
   // The normal end: history entry, then the member's line stored (a
-  // completed cycle enters the top ten).
-  FinishOutcome Finish(const Match& match, std::time_t now);
+  // completed cycle enters the top ten). A club game keeps the rating the
+  // club settled it at, when the club answered.
+  FinishOutcome Finish(const Match& match, std::time_t now, std::optional<double> clubRating = std::nullopt);
   // Abandoning: the member leaves the club; a new player changes nothing.
   bool Leave(std::string* error = nullptr);
   // The name change: a member is renamed in the file, a new player only here.

@@ -85,8 +85,15 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
       menu_(this, MenuActionsOf()),
       gifTimer_([this] { recording_.RecordFrame(GifPicture()); }),
       clubServer_(ClubServerAddress()),
-      accountFile_(AccountFilePathHere()) {
+      accountFile_(AccountFilePathHere()),
+      pollTimer_([this] { clubWatch_->Tick(scene_kind_ == Scene::Menu); }) {
   setObjectName("Form1");
+  clubRequests_ = new AsyncClubPoster(clubServer_, this);
+  ClubWatchHooks watchHooks;
+  watchHooks.sirensChanged = [this] { RepaintSirens(); };
+  watchHooks.chatArrived = [this] { PlaySound("WToMenK", false); };
+  watchHooks.boardValue = [this](int item, const BoardValue& value) { menu_.ShowBoardValue(item, value); };
+  clubWatch_ = std::make_unique<ClubWatch>(*clubRequests_, ProgramFolder().toStdString(), std::move(watchHooks));
   options_ = &ownOptions_;
   setWindowTitle(QText(ProductTitle()));
   match_.random = &random_;
@@ -310,6 +317,7 @@ void TForm1::StartGame(int slot, const LoadedPlayer& player) {
     SetChatEnabled(true);
   } else {
     match_.kind = GameKind{};
+    match_.kind.ClubAccountGame = slot == kClubAccountSlot;
   }
   StartDeal(match_, false);
 }
@@ -359,9 +367,28 @@ void TForm1::LayoutMenu() {
   pictures_.SetScale(scale_.scale);
   pictures_.LoadBackground(cardSettings_, options_->design.menuDesign == 1, size());
   KeepFallbacks();
+  if (!menuEntered_) {
+    menuEntered_ = true;
+    clubWatch_->SetScripts(StoredAddress(options_->worldTopTen.resultsAddressStored.c_str()).toStdString(),
+                           StatisticsScript());
+    clubWatch_->CheckNews();
+    clubWatch_->CheckChat();
+    pollTimer_.Start(kPollTickMs);
+  }
   menu_.Layout(scale_, *options_, pictures_.Background(), CurrentMenuFacts(), QDateTime::currentDateTime());
   update();
   timer1_.Start(kSceneTickMs);
+}
+
+void TForm1::RepaintSirens() {
+  if (scene_kind_ == Scene::Menu) menu_.PaintSirens(clubWatch_->NewsWaiting(), clubWatch_->ChatWaiting());
+}
+
+void TForm1::OpenNews() {
+  clubWatch_->NewsOpened();
+  PlaySound("WOpenFo", false);
+  QDesktopServices::openUrl(QUrl(clubServer_ + kNewsPagePath));
+  RepaintSirens();
 }
 
 void TForm1::FinishGame() {
@@ -376,26 +403,43 @@ void TForm1::FinishGame() {
   waitBanner_->repaint();
   // The game is played: the host closes the table, a client leaves it.
   if (net_) net_->Leave();
-  const FinishOutcome outcome = records_.Finish(match_, std::time(nullptr));
+  const bool clubGame = match_.kind.ClubAccountGame;
+  const std::optional<ClubGameEnd> settled = clubGame ? SettleClubGame() : std::nullopt;
+  const FinishOutcome outcome = records_.Finish(
+      match_, std::time(nullptr), settled ? std::optional<double>(settled->results.rating) : std::nullopt);
   waitBanner_->hide();
-  // The club's part of the end (the statistics record in outcome.end, the
-  // account's result, the world top ten form after a cycle) belongs to the
-  // online club and joins here when it exists.
+  SendStatisticsLine(outcome.end.statistics);
   if (!outcome.historySaved) ShowMessage(QStringLiteral("Cann`t save history!"));
   if (!outcome.end.sound.empty()) PlaySound(outcome.end.sound, false);
   if (!outcome.listSaved) ShowMessage(QText(msg::ErrorOfDiskWriting));
   if (outcome.end.cycleComplete) {
-    // No club account plays yet: the account state is "not logged in".
+    // A member of the online club playing the computer plays the local club.
+    const int accountState = LoggedIn(club_) ? 2 : 1;
     const EndGameResult result{outcome.place.resultPlace, static_cast<int>(outcome.place.resultScore),
-                               EndGameKindOf(match_.kind.NetGame, 1), 0};
+                               EndGameKindOf(match_.kind.NetGame, accountState), 0};
     TFormEndGame window(result, options_->design, options_->general.gifAnimation, soundOn_, this);
     window.exec();
   }
+  // A club game that completed the member's cycle put its score into the
+  // club's table and earned what its place is worth.
+  if (settled && settled->results.konL == 0 && settled->place > 0) {
+    const EndGameResult result{static_cast<int>(settled->place), static_cast<int>(match_.deal.Score),
+                               EndGameKind::ClubAccount, static_cast<int>(settled->reward)};
+    TFormEndGame window(result, options_->design, options_->general.gifAnimation, soundOn_, this);
+    window.exec();
+  }
+  // Every club game needs the rating ticked again.
+  if (clubGame && club_.state == AccountState::RatingGame) club_.state = AccountState::LoggedIn;
   ReturnToMenu();
 }
 
 void TForm1::LeaveGame() {
   timer1_.Stop();
+  // An abandoned club game stays charged on the club.
+  if (match_.kind.ClubAccountGame) {
+    clubGameId_.reset();
+    if (club_.state == AccountState::RatingGame) club_.state = AccountState::LoggedIn;
+  }
   if (net_) net_->Leave();
   if (recording_.Recording()) SaveRecording();
   std::string error;
@@ -451,9 +495,13 @@ std::string TForm1::PlayerListPath() const { return PlayerListPathIn(ProgramFold
 MenuFacts TForm1::CurrentMenuFacts() const {
   MenuFacts facts;
   facts.accountState = static_cast<int>(club_.state);
+  facts.newsWaiting = clubWatch_->NewsWaiting();
+  facts.chatWaiting = clubWatch_->ChatWaiting();
   facts.players = ReadPlayerListFile(PlayerListPath());
-  if (facts.players)
-    for (const std::string& member : facts.players->members) facts.localDeals += PlayerFromMemberLine(member).dealNumber;
+  if (LoggedIn(club_) && !options_->general.netGame && club_.results) {
+    const int mode = options_->general.clubListMode == ClubListMode::ByRating ? 2 : 1;
+    facts.accountRow = AccountClubRow(club_.member.nick, *club_.results, mode);
+  }
   return facts;
 }
 
@@ -461,6 +509,7 @@ MenuActions TForm1::MenuActionsOf() {
   MenuActions a;
   a.member = [this](int row) { Welcome(row); };
   a.newPlayer = [this] { Welcome(kNewPlayerSlot); };
+  a.clubGame = [this] { PlayClubGame(); };
   a.topTen = [this] {
     PlaySound("WOpenFo", false);
     TFormTopTen window(PlayerListPath(), options_->general.netGame, options_->design, options_->general.gifAnimation,
@@ -484,7 +533,8 @@ MenuActions TForm1::MenuActionsOf() {
   const auto later = [this](const QString& what) {
     return [this, what] { ShowNotice(what + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this); };
   };
-  a.news = later(QStringLiteral("Zor News!"));
+  a.news = [this] { OpenNews(); };
+  a.boardItem = [this](int item) { clubWatch_->FetchBoardItem(item, club_); };
   a.chat = later(QText(msg::ChatIsTemporarilyUnavailable).section(' ', 0, 0));
   a.radio = later(QText(msg::ZorInternetRadio));
   a.caption = [this] {
@@ -531,6 +581,7 @@ void TForm1::ClickMenuIcon(MenuIcon icon) {
 void TForm1::SetClubPlaces(QString server, std::string accountFile) {
   clubServer_ = std::move(server);
   accountFile_ = std::move(accountFile);
+  clubRequests_->SetServerAddress(clubServer_);
 }
 
 void TForm1::OpenAccount() {
@@ -538,7 +589,8 @@ void TForm1::OpenAccount() {
   accountWindowOpen_ = true;
   ShowAccountWindow(club_, poster, accountFile_, QUrl(clubServer_ + "club/payment100"), options_->design, this);
   accountWindowOpen_ = false;
-  if (scene_kind_ == Scene::Menu) menu_.PaintAccountIcon(static_cast<int>(club_.state));
+  // The account's lamp, and the club list's last row, follow the log-in.
+  if (scene_kind_ == Scene::Menu) LayoutMenu();
 }
 
 void TForm1::LogInSavedAccount() {

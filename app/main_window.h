@@ -8,10 +8,13 @@
 
 #include "app/deal_recording.h"
 #include "app/game_records.h"
+#include "app/club_watch.h"
 #include "app/menu_scene.h"
 #include "app/net_game.h"
 #include "app/picture_control.h"
 #include "app/start_screen.h"
+#include "club/async_poster.h"
+#include "club/club_game.h"
 #include "club/club_session.h"
 #include "core/match.h"
 #include "opponents/greedy_computer.h"
@@ -162,6 +165,18 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   std::string PlayerListPath() const;
   void ClickMenuIcon(MenuIcon icon);
   void OpenAccount();
+  // `OpenNews`: the news page in the browser, its number seen.
+  void OpenNews();
+  void RepaintSirens();
+  // The club list's account row: the account window, then, while the member
+  // plays for the club's rating, a club game charged by the club and begun.
+  void PlayClubGame();
+  // The club's settlement of the club game that ended, asked for again
+  // while it fails and the player wants; nothing when he gave up.
+  std::optional<ClubGameEnd> SettleClubGame();
+  // The statistics line of a game that ended; nobody waits for its answer.
+  void SendStatisticsLine(const GameStatistics& line);
+  std::string StatisticsScript() const;
   void TakeStartLogIn(const SavedLogIn& saved);
   void OpenOptions();
   // The welcome dialog for member `slot` (1-5) or a new player; the game
@@ -258,6 +273,15 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   ClubSession club_;
   QString clubServer_;
   std::string accountFile_;
+  // The club game being played: the club's name for it.
+  std::optional<std::int64_t> clubGameId_;
+  // The club's requests that nothing waits for.
+  AsyncClubPoster* clubRequests_ = nullptr;
+  std::unique_ptr<ClubWatch> clubWatch_;
+  // Every 10 s: the club's news and chat are looked at again.
+  ClockTimer pollTimer_;
+  // The news and chat states are read when the menu is first entered.
+  bool menuEntered_ = false;
   // The log-in at start-up, while it runs.
   QThread* startLogIn_ = nullptr;
   // A log-in at start-up that answers while the account window is open

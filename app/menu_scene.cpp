@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "club/country_flags.h"
 #include "app/picture_control.h"
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
@@ -126,6 +127,10 @@ MenuScene::MenuScene(QWidget* window, MenuActions actions) : window_(window), ac
     TZorCardsButton* member = button(QStringLiteral("Button%1").arg(row).toLatin1().constData());
     members_[static_cast<std::size_t>(row - 1)] = member;
     QObject::connect(member, &QPushButton::clicked, window_, [this, row] {
+      if (row == kMemberRows && accountRowShown_) {
+        if (actions_.clubGame) actions_.clubGame();
+        return;
+      }
       if (memberTaken_[static_cast<std::size_t>(row - 1)] && actions_.member) actions_.member(row);
     });
   }
@@ -288,6 +293,13 @@ void MenuScene::FillClubList(const Options& options, const MenuFacts& facts) {
     members_[k]->setText(QString::fromStdString(Cp1251ToUtf8(rows[k])));
     memberTaken_[k] = facts.players && !IsEmptyMemberLine(facts.players->members[k]);
   }
+  // The last row belongs to the club account while a member plays here.
+  accountRowShown_ = facts.accountRow.has_value();
+  TZorCardsButton* last = members_.back();
+  if (accountRowShown_) {
+    last->setText(QString::fromStdString(Cp1251ToUtf8(ShortenRow(*facts.accountRow, kClubRowWidthLimit, width))));
+    if (options.design.menuDesign != 1) SetTextColours(last, DRed, QColor(Qt::white));
+  }
 }
 
 void MenuScene::PaintTitles() {
@@ -353,20 +365,47 @@ void MenuScene::PaintClock(const QDateTime& now) {
 
 void MenuScene::PaintBoard(int item) {
   boardItem_ = item;
+  DrawBoard(item, {});
+  if (actions_.boardItem) actions_.boardItem(item);
+}
+
+void MenuScene::ShowBoardValue(int item, const BoardValue& value) {
+  if (showing_ && layout_.clockShown && item == boardItem_) DrawBoard(item, value);
+}
+
+void MenuScene::DrawBoard(int item, const BoardValue& value) {
+  // The icon of each item, and the letter of its digits' colour.
+  static const char* const kIcons[] = {"Windows", "Windows", "Windows", "Android", "Account48", "GZors128", "Account48"};
+  static const char kColours[] = "RAGYVLN";
+  const auto index = static_cast<std::size_t>(std::clamp(item, 1, 7) - 1);
   QImage picture = Under(layout_.statsBoard);
   QPainter p(&picture);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(0, 0, ProgramPicture("GClockBG"));
-  // Until the club's figures arrive the board counts the local club's deals.
-  const QString digits = QString::number(std::clamp<std::int64_t>(localDeals_, 0, 999999)).rightJustified(2, '0');
-  const std::vector<BoardDigit> places = StatsBoardDigitPlaces(static_cast<int>(digits.size()));
-  for (std::size_t k = 0; k < places.size(); ++k) {
-    const QImage& digit = ProgramPicture(QStringLiteral("GBClock") + digits[static_cast<qsizetype>(k)]);
+  p.drawImage(QRect(10, 10, 16, 16), ProgramPicture(kIcons[index]));
+  const QString digitSet = QStringLiteral("G%1Clock").arg(QChar(kColours[index]));
+  const std::vector<BoardDigit> places = StatsBoardDigitPlaces(static_cast<int>(value.digits.size()));
+  for (std::size_t k = 0; k < places.size() && k < value.digits.size(); ++k) {
+    const char c = value.digits[k];
+    const QImage& digit = ProgramPicture(digitSet + (c == '-' ? QChar('M') : QChar(c)));
     const QSize size = places[k].size.isEmpty() ? digit.size() : places[k].size;
     p.drawImage(QRect(places[k].at, size), digit);
   }
+  const auto mark = [&p](const QString& text, const QColor& colour, int pixelSize, QPoint at) {
+    QFont font = p.font();
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(at + QPoint(0, pixelSize), text);
+  };
+  if (item == 1) mark(QStringLiteral("IQ"), Qt::red, 8, {90, 10});
+  if (item == 2) mark(QStringLiteral("D"), Qt::cyan, 8, {90, 10});
+  if (value.suffix) mark(QString(QChar(value.suffix)), Qt::cyan, 12, {90, 25});
+  if (!value.countryCode.empty()) p.drawImage(QPoint(90, 10), CountryFlag(value.countryCode));
   p.end();
   board_->SetPicture(picture);
-  board_->setToolTip(QStringLiteral("Games played with PC"));
+  board_->setToolTip(value.hint);
 }
 
 void MenuScene::PaintShelves(const MenuFacts& facts) {
@@ -396,6 +435,10 @@ void MenuScene::PaintShelves(const MenuFacts& facts) {
     newsShelf_->hide();
     radioShelf_->hide();
   }
+  PaintSirens(facts.newsWaiting, facts.chatWaiting);
+}
+
+void MenuScene::PaintSirens(bool newsWaiting, bool chatWaiting) {
   auto siren = [this](QLabel* label, QMovie* movie, const QRect& rect, bool waiting, const QString& hint) {
     label->setGeometry(rect);
     label->setToolTip(hint);
@@ -418,8 +461,8 @@ void MenuScene::PaintShelves(const MenuFacts& facts) {
     label->raise();
   };
   for (QLabel* label : {newsSiren_, chatSiren_}) label->setCursor(ProgramCursor(CursorKind::kHand, ownCursor_));
-  siren(newsSiren_, newsMovie_, layout_.newsSiren, facts.newsWaiting, QStringLiteral("Zor News!"));
-  siren(chatSiren_, chatMovie_, layout_.chatSiren, facts.chatWaiting, QStringLiteral("Zor Chat!"));
+  siren(newsSiren_, newsMovie_, layout_.newsSiren, newsWaiting, QStringLiteral("Zor News!"));
+  siren(chatSiren_, chatMovie_, layout_.chatSiren, chatWaiting, QStringLiteral("Zor Chat!"));
 }
 
 void MenuScene::StartAnimations(bool animate) {
@@ -461,7 +504,6 @@ void MenuScene::Layout(const DisplayScale& scale, const Options& options, const 
   netGame_ = options.general.netGame;
   background_ = background;
   windowColour_ = MenuWindowColour(options.design.menuDesign, options.background.kind, options.background.colour);
-  localDeals_ = facts.localDeals;
   layout_ = LayoutMenuScene(scale, windowSetting_, false);
 
   StyleButtons(options);

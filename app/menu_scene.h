@@ -40,12 +40,26 @@ enum class MenuIcon {
 };
 inline constexpr int kMenuIcons = 9;
 
+// What the statistics board shows for one of its items: the value's digits
+// ('-' for a minus), a letter after them, the hint, and for the best players
+// the flag of their country.
+struct BoardValue {
+  std::string digits = "00";
+  char suffix = 0;  // 'K', 'M' or 'G'
+  QString hint;
+  std::string countryCode;  // "d-nnn"
+  bool operator==(const BoardValue&) const = default;
+};
+
 // What the menu's controls do; the window fills them in.
 struct MenuActions {
   std::function<void(int member)> member;  // a club list row 1-5 with a player on it
   std::function<void()> newPlayer, topTen, options, history, mode, exit;
   std::function<void(MenuIcon)> icon;
   std::function<void()> news, chat, radio;
+  std::function<void()> clubGame;  // the club list's last row while it shows the club account
+  // The statistics board turned to item 1-7: the window fetches its figure.
+  std::function<void(int item)> boardItem;
   std::function<void()> caption;  // a click on the title steps its style
 };
 
@@ -55,14 +69,15 @@ struct MenuFacts {
   std::optional<PlayerList> players;
   bool storeLink = false;  // the remote configuration named a store page
   int accountState = 1;    // 1 not logged in, 2 logged in, 3 playing for the world rating
+  // The club account's row (not yet shortened) that takes the club list's
+  // last row while a member is logged in to play here; nothing while his
+  // results are unknown.
+  std::optional<std::string> accountRow;
   bool newsWaiting = false;
   bool chatWaiting = false;
   bool radioAvailable = false;
   bool radioOn = false;
   QString stationName;
-  // What the statistics board shows until the club's figures come: the
-  // deals the local club's members have played.
-  std::int64_t localDeals = 0;
 };
 
 class MenuScene {
@@ -105,6 +120,10 @@ class MenuScene {
   PictureControl* Board() const { return board_; }
   PictureControl* Flame(int candle, int flame) const { return flames_[static_cast<std::size_t>(candle * 3 + flame)]; }
   int FlameStep() const { return flameStep_; }
+  // `PaintNewsShelf`'s sirens: each runs while something waits.
+  void PaintSirens(bool newsWaiting, bool chatWaiting);
+  // Paints the board's item when it is still the one shown.
+  void ShowBoardValue(int item, const BoardValue& value);
   int BoardItem() const { return boardItem_; }
 
  private:
@@ -115,6 +134,7 @@ class MenuScene {
   void PaintSideIcons(const MenuFacts& facts);
   void PaintClock(const QDateTime& now);
   void PaintBoard(int item);
+  void DrawBoard(int item, const BoardValue& value);
   void PaintShelves(const MenuFacts& facts);
   void StartAnimations(bool animate);
   void PlaceFlames();
@@ -137,6 +157,7 @@ class MenuScene {
   TZorCardsButton* header_;
   std::array<TZorCardsButton*, kMemberRows> members_{};
   std::array<bool, kMemberRows> memberTaken_{};
+  bool accountRowShown_ = false;
   TZorCardsButton *newPlayer_, *topTen_, *options_, *history_, *mode_, *exit_;
   PictureControl *titlePlate_, *caption_, *subtitle_;
   PictureControl *candleLeft_, *candleRight_;
@@ -147,7 +168,6 @@ class MenuScene {
   std::vector<ClockPart> clockShown_;
   StatsBoardLatch latch_;
   int boardItem_ = 0;
-  std::int64_t localDeals_ = 0;
   std::array<PictureControl*, kMenuIcons> icons_{};
   PictureControl *newsShelf_, *radioShelf_;
   QLabel *newsSiren_, *chatSiren_;

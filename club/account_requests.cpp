@@ -69,8 +69,12 @@ std::optional<TZorUser> LogIn(ClubPoster& poster, std::string_view nick, std::st
   return member;
 }
 
+ClubFields MemberCountForm() { return {{"label1", "0"}}; }
+
+ClubFields BalanceForm(std::string_view nick) { return {{"nick", std::string(nick)}, {"labelzorread", "0"}}; }
+
 std::optional<std::int64_t> ReadMemberCount(ClubPoster& poster) {
-  const auto answer = PostAccount(poster, {{"label1", "0"}});
+  const auto answer = PostAccount(poster, MemberCountForm());
   return answer ? LastNumber(*answer) : std::nullopt;
 }
 
@@ -108,7 +112,7 @@ bool WriteResults(ClubPoster& poster, std::string_view nick, std::string_view pw
 }
 
 std::optional<std::int64_t> ReadBalance(ClubPoster& poster, std::string_view nick) {
-  const auto answer = PostAccount(poster, {{"nick", std::string(nick)}, {"labelzorread", "0"}});
+  const auto answer = PostAccount(poster, BalanceForm(nick));
   return answer ? ParseBalance(*answer) : std::nullopt;
 }
 

@@ -46,6 +46,10 @@ CreateAnswer CreateAccount(ClubPoster& poster, const TZorUser& member);
 std::optional<TZorUser> LogIn(ClubPoster& poster, std::string_view nick, std::string_view pw);
 
 std::optional<std::int64_t> ReadMemberCount(ClubPoster& poster);
+// The forms of the member count and of a balance, for requests that do not
+// wait for their answer.
+ClubFields MemberCountForm();
+ClubFields BalanceForm(std::string_view nick);
 
 // The place a rating takes in the club's rating.
 std::optional<std::int64_t> ReadPlace(ClubPoster& poster, double rating);

@@ -34,6 +34,8 @@ class AsyncClubPoster : public QObject {
   void Post(std::string_view path, const ClubFields& fields, ClubAnswer done);
   void Get(std::string_view path, ClubAnswer done);
 
+  // The next requests go to this server.
+  void SetServerAddress(QString serverAddress) { serverAddress_ = std::move(serverAddress); }
   int Running() const { return running_; }
 
  private:

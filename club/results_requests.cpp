@@ -15,8 +15,26 @@ std::string Closed(std::string_view value) { return std::string(value) + '*'; }
 
 }  // namespace
 
+ClubFields ScoreListForm(int table) { return {{"gid", Number(table)}}; }
+
+ClubFields StatsForm() { return ScoreListForm(kGameCode); }
+
+ClubFields StartForm(bool unique) {
+  return {{"gid", Number(kGameCode)}, {"stat1", "1"}, {"stat2", unique ? "1" : "0"}};
+}
+
+ClubFields GameLineForm(const std::array<std::int64_t, 12>& line) {
+  ClubFields fields{{"gid", Number(kGameCode)}};
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    std::string name(1, 'R');
+    name += Number(static_cast<std::int64_t>(k + 1));
+    fields.emplace_back(std::move(name), Number(line[k]));
+  }
+  return fields;
+}
+
 std::optional<std::vector<TZorRecord>> ReadScoreList(ClubPoster& poster, std::string_view script, int table) {
-  const auto answer = poster.Post(script, {{"gid", Number(table)}});
+  const auto answer = poster.Post(script, ScoreListForm(table));
   if (!answer) return std::nullopt;
   return ParseScoreList(*answer, table);
 }
@@ -68,13 +86,12 @@ std::optional<std::int64_t> SendChatMessage(ClubPoster& poster, std::string_view
 }
 
 std::optional<TZorStat> ReadStats(ClubPoster& poster, std::string_view script) {
-  const auto answer = poster.Post(script, {{"gid", Number(kGameCode)}});
+  const auto answer = poster.Post(script, StatsForm());
   return answer ? ParseStats(*answer) : std::nullopt;
 }
 
 bool CountStart(ClubPoster& poster, std::string_view script, bool unique) {
-  const auto answer =
-      poster.Post(script, {{"gid", Number(kGameCode)}, {"stat1", "1"}, {"stat2", unique ? "1" : "0"}});
+  const auto answer = poster.Post(script, StartForm(unique));
   return answer && ParseCounted(*answer);
 }
 
@@ -89,13 +106,7 @@ bool SendLike(ClubPoster& poster, std::string_view script, std::string_view nick
 }
 
 bool SendGameLine(ClubPoster& poster, std::string_view script, const std::array<std::int64_t, 12>& line) {
-  ClubFields fields{{"gid", Number(kGameCode)}};
-  for (std::size_t k = 0; k < line.size(); ++k) {
-    std::string name(1, 'R');
-    name += Number(static_cast<std::int64_t>(k + 1));
-    fields.emplace_back(std::move(name), Number(line[k]));
-  }
-  const auto answer = poster.Post(script, fields);
+  const auto answer = poster.Post(script, GameLineForm(line));
   return answer && ParseCounted(*answer);
 }
 

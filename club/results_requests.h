@@ -101,6 +101,13 @@ bool SendLike(ClubPoster& poster, std::string_view script, std::string_view nick
 // The statistics line of a finished game, R1-R12.
 bool SendGameLine(ClubPoster& poster, std::string_view script, const std::array<std::int64_t, 12>& line);
 
+// The forms of the requests above that the menu sends without waiting for
+// the answer (the same the functions send).
+ClubFields ScoreListForm(int table);
+ClubFields StatsForm();
+ClubFields StartForm(bool unique);
+ClubFields GameLineForm(const std::array<std::int64_t, 12>& line);
+
 // --- The club game, settled by the server (account script) ---
 
 // Starts a club game: the server charges it in advance and names it.

@@ -19,6 +19,8 @@ namespace mt {
 
 // The slot of a player who is not yet in the list.
 inline constexpr int kNewPlayerSlot = kMemberLines + 1;
+// The player of a club game: the logged-in member of the online club.
+inline constexpr int kClubAccountSlot = kNewPlayerSlot + 1;
 inline constexpr int kNameLimit = 20;
 inline constexpr int kPasswordLimit = 5;
 // Names travel between machines in six characters.

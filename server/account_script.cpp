@@ -1,57 +1,17 @@
 #include "server/account_script.h"
 
-#include <charconv>
+#include <limits>
 
 #include "server/answers.h"
+#include "server/club_text.h"
 #include "server/member_checks.h"
 #include "server/passwords.h"
-#include "util/cp1251.h"
+#include "server/settlement.h"
 
 namespace mt::club {
 namespace {
 
-std::string Stored(std::string_view cp1251) { return Cp1251ToUtf8(cp1251); }
-std::string Sent(std::string_view utf8) { return Utf8ToCp1251(utf8).value_or("#"); }
-
 std::string Key(std::string_view name) { return std::string(kGameKey) + std::string(name); }
-
-std::optional<long long> WholeNumber(std::string_view text, long long least, long long most) {
-  long long n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size() || n < least || n > most) return std::nullopt;
-  return n;
-}
-
-std::optional<double> RealNumber(std::string_view text) {
-  std::string t(text);
-  for (char& c : t)
-    if (c == ',') c = '.';
-  double v = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-  return v;
-}
-
-// Takes as long for an unknown nick as for a wrong password.
-const std::string& DummyHash() {
-  static const std::string hash = HashPassword("not a member's").value_or("");
-  return hash;
-}
-
-}  // namespace
-
-bool Authenticated(const FormFields& form, ScriptContext& c) {
-  const std::string nick = form.Value("nick");
-  const std::string password = form.Value("pw");
-  const auto now = LoginLimits::Clock::now();
-  if (!c.limits.Allowed(c.peer, nick, now)) return false;
-  const std::optional<std::string> hash = ValidNick(nick) ? c.store.PasswordHash(nick) : std::nullopt;
-  const bool ok = PasswordMatches(password, hash.value_or(DummyHash())) && hash.has_value();
-  if (!ok) c.limits.Failed(c.peer, nick, now);
-  return ok;
-}
-
-namespace {
 
 std::string LogIn(const FormFields& form, ScriptContext& c) {
   if (!Authenticated(form, c)) return std::string(kNo);
@@ -150,23 +110,25 @@ std::string SaveProfile(const FormFields& form, ScriptContext& c) {
   return c.store.SaveProfile(form.Value("nick"), profile) ? std::string(kOk) : std::string(kFail);
 }
 
-std::string WriteResults(const FormFields& form, ScriptContext& c) {
+std::string StartGame(const FormFields& form, ScriptContext& c) {
   if (!Authenticated(form, c)) return std::string(kNo);
-  GameResults r;
-  const auto whole = [&](std::string_view name) { return WholeNumber(form.Value(Key(name), "0"), -1'000'000'000, 1'000'000'000); };
-  const auto kon = whole("kon"), best = whole("best"), ses = whole("ses"), konl = whole("konl"),
-             score = whole("score"), r1 = whole("R1");
-  const auto rating = RealNumber(form.Value(Key("rating"), "0"));
-  if (!kon || !best || !ses || !konl || !score || !r1 || !rating) return std::string(kFail);
-  r.kon = *kon;
-  r.best = *best;
-  r.rating = *rating;
-  r.sessions = *ses;
-  r.konl = *konl;
-  r.score = *score;
-  r.r1 = *r1;
-  r.r2 = Stored(form.Value(Key("R2"), "#"));
-  return c.store.SaveResults(form.Value("nick"), r) ? std::string(kOk) : std::string(kFail);
+  const std::optional<long long> id = c.store.StartClubGame(form.Value("nick"));
+  return id ? NumberAnswer(*id) : std::string(kFail);
+}
+
+std::string EndGame(const FormFields& form, ScriptContext& c) {
+  if (!Authenticated(form, c)) return std::string(kNo);
+  const std::optional<long long> balance = WholeNumber(form.Value(Key("balance")), kLeastBalance, kMostBalance);
+  if (!balance) return std::string(kFail);
+  const std::optional<long long> game = WholeNumber(form.Value(Key("end")), 1, std::numeric_limits<long long>::max());
+  if (!game) return std::string(kNo);
+  const EndedGame ended = c.store.EndClubGame(form.Value("nick"), *game, *balance);
+  switch (ended.status) {
+    case GameEnd::Settled: return Sent(ended.answer);
+    case GameEnd::NotFound: return std::string(kNo);
+    case GameEnd::Failed: break;
+  }
+  return std::string(kFail);
 }
 
 std::string OwnResults(const FormFields& form, ScriptContext& c) {
@@ -207,7 +169,10 @@ std::string AnswerAccount(const FormFields& form, ScriptContext& c) {
   if (form.Has("labelzorsave")) return std::string(kNo);
   if (form.Has("labelinforead")) return ReadProfile(form, c);
   if (form.Has("labelinfosave")) return SaveProfile(form, c);
-  if (form.Has(Key("ses"))) return WriteResults(form, c);
+  if (form.Has(Key("start"))) return StartGame(form, c);
+  if (form.Has(Key("end"))) return EndGame(form, c);
+  // Results change only by the club game's settlement.
+  if (form.Has(Key("ses"))) return std::string(kFail);
   if (form.Has(Key("best")) && form.Has("nick")) return OwnResults(form, c);
   if (form.Has(Key("kon"))) return TopTen(c);
   if (form.Has(Key("rating"))) return Place(form, c);

@@ -8,6 +8,7 @@
 #include "server/member_checks.h"
 #include "server/passwords.h"
 #include "util/cp1251.h"
+#include "util/utf8.h"
 
 namespace mt::club {
 namespace {
@@ -15,9 +16,20 @@ namespace {
 int Usage(const char* why) {
   std::fprintf(stderr,
                "mervolina-club-server admin: %s\n"
-               "usage: mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK\n",
+               "usage: mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK|news TEXT\n",
                why);
   return 2;
+}
+
+// The page is UTF-8: a text that is not would spoil it.
+bool ValidNews(std::string_view text) {
+  if (text.empty()) return false;
+  while (!text.empty()) {
+    const std::size_t length = Utf8SequenceLength(text);
+    if (length == 0) return false;
+    text.remove_prefix(length);
+  }
+  return true;
 }
 
 }  // namespace
@@ -81,6 +93,16 @@ int RunAdmin(int argc, char** argv) {
       return 1;
     }
     std::printf("%s: removed\n", words[1].c_str());
+    return 0;
+  }
+  if (command == "news" && words.size() == 2) {
+    if (!ValidNews(words[1])) return Usage("the news is a text of UTF-8 characters, not empty");
+    const std::optional<long long> number = store->AddNews(words[1]);
+    if (!number) {
+      std::fprintf(stderr, "mervolina-club-server admin: the news could not be stored\n");
+      return 1;
+    }
+    std::printf("news %lld added\n", *number);
     return 0;
   }
   return Usage(("unknown command or wrong arguments: " + command).c_str());

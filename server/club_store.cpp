@@ -2,7 +2,6 @@
 
 #include <sodium.h>
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <soci/connection-pool.h>
@@ -10,72 +9,14 @@
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
+#include "server/club_schema.h"
+#include "server/store_sql.h"
+
 namespace mt::club {
 namespace {
 
-// The club's schema, one step per version; a step runs once, in order, in a
-// transaction, and the version is written with it. The same SQL serves both
-// engines (SQLite takes PostgreSQL's type names by their affinity).
-struct Migration {
-  int version;
-  const char* sql;
-};
-
-constexpr const char* kMembers = R"(CREATE TABLE members (
-  nick_key TEXT PRIMARY KEY,
-  nick TEXT NOT NULL,
-  pw_hash TEXT NOT NULL,
-  city TEXT NOT NULL, country1 TEXT NOT NULL, country2 TEXT NOT NULL, sex TEXT NOT NULL,
-  email TEXT NOT NULL, dater TEXT NOT NULL, r01 TEXT NOT NULL, r02 TEXT NOT NULL, r03 TEXT NOT NULL,
-  zors BIGINT NOT NULL DEFAULT 0 CHECK (zors >= 0), r05 BIGINT NOT NULL DEFAULT 0, r06 BIGINT NOT NULL DEFAULT 0,
-  name1 TEXT NOT NULL DEFAULT '', name2 TEXT NOT NULL DEFAULT '', about TEXT NOT NULL DEFAULT '',
-  telephone TEXT NOT NULL DEFAULT '', emailo TEXT NOT NULL DEFAULT '', skype TEXT NOT NULL DEFAULT '',
-  website TEXT NOT NULL DEFAULT '', ok TEXT NOT NULL DEFAULT '', vk TEXT NOT NULL DEFAULT '',
-  telegram TEXT NOT NULL DEFAULT '', facebook TEXT NOT NULL DEFAULT '', twitter TEXT NOT NULL DEFAULT '',
-  instagramm TEXT NOT NULL DEFAULT '', youtube TEXT NOT NULL DEFAULT '',
-  kon BIGINT NOT NULL DEFAULT 0, best BIGINT NOT NULL DEFAULT 0, rating DOUBLE PRECISION NOT NULL DEFAULT 0,
-  sessions BIGINT NOT NULL DEFAULT 0, konl BIGINT NOT NULL DEFAULT 0, score BIGINT NOT NULL DEFAULT 0,
-  r1 BIGINT NOT NULL DEFAULT 0, r2 TEXT NOT NULL DEFAULT '#',
-  photo TEXT NOT NULL DEFAULT ''
-))";
-
-const Migration kMigrations[] = {
-    {1, kMembers},
-    {2, "CREATE INDEX members_by_rating ON members (rating DESC)"},
-};
-
 constexpr const char* kProfileColumns =
     "name1, name2, about, telephone, emailo, skype, website, ok, vk, telegram, facebook, twitter, instagramm, youtube";
-
-// Nicks are unique whatever their letters' case.
-std::string NickKey(std::string nick) {
-  std::transform(nick.begin(), nick.end(), nick.begin(),
-                 [](unsigned char c) { return static_cast<char>(c < 128 ? std::tolower(c) : c); });
-  return nick;
-}
-
-// One transaction. SQLite takes the write lock at the start, so that two
-// writers never meet half-way and one of them has to give up.
-class Transaction {
- public:
-  Transaction(soci::session& sql, bool postgres) : sql_(sql) { sql_ << (postgres ? "BEGIN" : "BEGIN IMMEDIATE"); }
-  ~Transaction() {
-    if (!done_) {
-      try {
-        sql_ << "ROLLBACK";
-      } catch (const std::exception&) {
-      }
-    }
-  }
-  void Commit() {
-    sql_ << "COMMIT";
-    done_ = true;
-  }
-
- private:
-  soci::session& sql_;
-  bool done_ = false;
-};
 
 // Runs one statement that must change exactly one row, in a transaction of
 // its own; false when it changed none or failed.
@@ -131,14 +72,14 @@ bool ClubStore::Migrate(std::string* error) {
     // Several servers may start together on one PostgreSQL database.
     if (postgres_) sql << "SELECT pg_advisory_lock(67)";
     sql << "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)";
-    for (const Migration& m : kMigrations) {
+    for (const Migration& m : Migrations()) {
       Transaction tx(sql, postgres_);
       int current = 0;
       soci::indicator ind;
       sql << "SELECT MAX(version) FROM schema_version", soci::into(current, ind);
       if (ind == soci::i_null) current = 0;
       if (current >= m.version) continue;
-      sql << m.sql;
+      for (const char* statement : m.statements) sql << statement;
       sql << "INSERT INTO schema_version (version) VALUES (:v)", soci::use(m.version);
       tx.Commit();
     }
@@ -353,19 +294,9 @@ std::optional<GameResults> ClubStore::Results(const std::string& nick) {
   try {
     soci::session sql(*pool_);
     soci::row row;
-    sql << "SELECT kon, best, rating, sessions, konl, score, r1, r2 FROM members WHERE nick_key = :k",
-        soci::use(key), soci::into(row);
+    sql << "SELECT " << kResultColumns << " FROM members WHERE nick_key = :k", soci::use(key), soci::into(row);
     if (!sql.got_data()) return std::nullopt;
-    GameResults r;
-    r.kon = row.get<long long>(0);
-    r.best = row.get<long long>(1);
-    r.rating = row.get<double>(2);
-    r.sessions = row.get<long long>(3);
-    r.konl = row.get<long long>(4);
-    r.score = row.get<long long>(5);
-    r.r1 = row.get<long long>(6);
-    r.r2 = row.get<std::string>(7);
-    return r;
+    return ResultsFromRow(row);
   } catch (const std::exception&) {
     return std::nullopt;
   }

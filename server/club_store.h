@@ -1,6 +1,7 @@
 #pragma once
 // Everything the club keeps: members with their passwords' hashes, profiles,
-// results in this game, Zors and photos. One interface over SQLite (one
+// results in this game, Zors and photos; the score tables and the chat, the
+// club games, the game's statistics and the news. One interface over SQLite (one
 // file, the default) and PostgreSQL (several server processes sharing one
 // database); SQL with parameters only. Texts are kept as UTF-8.
 
@@ -31,6 +32,7 @@ struct GameResults {
   double rating = 0;
   long long sessions = 0, konl = 0, score = 0, r1 = 0;
   std::string r2 = "#";
+  bool operator==(const GameResults&) const = default;
 };
 
 struct TopEntry {
@@ -38,8 +40,33 @@ struct TopEntry {
   double rating = 0;
 };
 
+// A line of a score table, or a chat message (its number the score).
+struct ScoreRecord {
+  int gid = 0;
+  long long score = 0;
+  std::string nick, country, city, r07, r08, r09, r10;
+  long long place = 0;  // when read
+};
+
+struct GameStats {
+  long long starts = 0, uniqueStarts = 0, likes = 0;
+  std::string lastLike;  // the nick shown with the last like; empty before
+  std::array<long long, 6> sums{};  // of R1-R6 of the game lines
+};
+
+struct NewsItem {
+  long long number = 0;
+  std::string added;  // "YYYY-MM-DD", UTC
+  std::string text;
+};
+
 enum class Created { Ok, Exists, Failed };
 enum class Transfer { Ok, Unknown, Short, Failed };
+enum class GameEnd { Settled, NotFound, Failed };
+struct EndedGame {
+  GameEnd status = GameEnd::Failed;
+  std::string answer;  // when settled, now or before
+};
 
 class ClubStore {
  public:
@@ -70,6 +97,8 @@ class ClubStore {
   bool SaveProfile(const std::string& nick, const Profile& profile);
 
   std::optional<GameResults> Results(const std::string& nick);
+  // Sets a member's results outright, outside the club game: for seeding a
+  // database; no member's command reaches it.
   bool SaveResults(const std::string& nick, const GameResults& results);
   std::vector<TopEntry> TopTen();
   // 1 + the members rated above `rating`.
@@ -77,6 +106,34 @@ class ClubStore {
 
   bool SavePhoto(const std::string& nick, const std::string& jpeg);
   std::optional<std::string> Photo(const std::string& nick);
+
+  // The club game: the start charges it and gives its number.
+  std::optional<long long> StartClubGame(const std::string& nick);
+  // Settles the member's open game once, rewarding a completed cycle's place
+  // in table 367; a settled game gives its answer again and changes nothing.
+  EndedGame EndClubGame(const std::string& nick, long long game, long long balance);
+
+  // The score tables; -1 or nothing on failure.
+  long long ScoreCount(int gid);
+  // The record's place. When the table already holds the token `game`
+  // (unless empty), that record's place, and nothing is written.
+  std::optional<long long> WriteScore(const ScoreRecord& record, const std::string& game);
+  // A chat message from club member `member`, numbered the newest + 1.
+  std::optional<long long> WriteChat(const ScoreRecord& message, const std::string& member);
+  // Up to ten records from the top.
+  std::optional<std::vector<ScoreRecord>> TopScores(int gid);
+  // Up to ten records from four places above the best of `nick` in `city`.
+  std::optional<std::vector<ScoreRecord>> ScoresAround(int gid, const std::string& nick, const std::string& city);
+
+  bool CountStart(bool unique);
+  // A member's like counts once; a repeat is no failure.
+  bool CountLike(const std::string& member, const std::string& shownNick);
+  bool AddGameLine(const std::array<long long, 6>& line);
+  std::optional<GameStats> Stats();
+
+  std::optional<long long> AddNews(const std::string& text);
+  // Newest first.
+  std::optional<std::vector<NewsItem>> LatestNews(int most);
 
  private:
   ClubStore(std::unique_ptr<soci::connection_pool> pool, int size, bool postgres);

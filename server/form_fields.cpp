@@ -1,5 +1,7 @@
 #include "server/form_fields.h"
 
+#include <charconv>
+
 namespace mt::club {
 namespace {
 
@@ -60,6 +62,23 @@ std::optional<std::pair<std::string, std::string>> FormFields::WithPrefix(std::s
   for (auto it = fields_.lower_bound(prefix); it != fields_.end() && it->first.starts_with(prefix); ++it)
     return *it;
   return std::nullopt;
+}
+
+std::optional<long long> WholeNumber(std::string_view text, long long least, long long most) {
+  long long n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size() || n < least || n > most) return std::nullopt;
+  return n;
+}
+
+std::optional<double> RealNumber(std::string_view text) {
+  std::string t(text);
+  for (char& c : t)
+    if (c == ',') c = '.';
+  double v = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+  return v;
 }
 
 }  // namespace mt::club

@@ -30,4 +30,9 @@ class FormFields {
 // Percent-decoding of one name or value; '+' is a blank, as browsers send it.
 std::string DecodeFormText(std::string_view text);
 
+// A value that is a whole number from `least` to `most` and nothing else.
+std::optional<long long> WholeNumber(std::string_view text, long long least, long long most);
+// A value that is a real number, with '.' or ',' before its fraction.
+std::optional<double> RealNumber(std::string_view text);
+
 }  // namespace mt::club

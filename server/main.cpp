@@ -11,6 +11,7 @@
 //   mervolina-club-server admin --db DB add-zors NICK N
 //   mervolina-club-server admin --db DB reset-password NICK PASSWORD
 //   mervolina-club-server admin --db DB remove NICK
+//   mervolina-club-server admin --db DB news TEXT
 
 #include <cstdio>
 #include <string>
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "mervolina-club-server: %s\nusage: mervolina-club-server [--db FILE|postgresql://...] [--port N] "
                  "[--address A] [--files DIR] [--threads N] [--log-requests] [--certificate FILE --key FILE]\n"
-                 "       mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK\n",
+                 "       mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK|news TEXT\n",
                  args.Error().c_str());
     return 2;
   }

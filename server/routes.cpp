@@ -7,6 +7,9 @@
 #include "server/answers.h"
 #include "server/jpeg_size.h"
 #include "server/member_checks.h"
+#include "server/news_page.h"
+#include "server/records_script.h"
+#include "server/stats_script.h"
 
 namespace mt::club {
 namespace {
@@ -63,6 +66,19 @@ Reply Photo(std::string_view file, Site& site) {
   return Reply{200, "image/jpeg", *jpeg};
 }
 
+Reply News(Site& site) {
+  const std::optional<std::vector<NewsItem>> items = site.store.LatestNews(kNewsOnPage);
+  if (!items) return Reply{503, "text/plain", "no news now"};
+  return Reply{200, "text/html; charset=utf-8", NewsPage(*items)};
+}
+
+using Script = std::string (*)(const FormFields&, ScriptContext&);
+
+Reply RunScript(Script script, const Request& request, Site& site) {
+  ScriptContext context{site.store, site.limits, request.peer};
+  return Text(script(FormFields::Parse(request.body), context));
+}
+
 }  // namespace
 
 std::size_t BodyLimitFor(std::string_view target) {
@@ -72,16 +88,16 @@ std::size_t BodyLimitFor(std::string_view target) {
 Reply Route(const Request& request, Site& site) {
   const std::string_view path = PathOf(request.target);
   if (request.method == "POST") {
-    if (path == "/club/account") {
-      ScriptContext context{site.store, site.limits, request.peer};
-      return Text(AnswerAccount(FormFields::Parse(request.body), context));
-    }
+    if (path == "/club/account") return RunScript(AnswerAccount, request, site);
+    if (path == "/club/records") return RunScript(AnswerRecords, request, site);
+    if (path == "/club/stats") return RunScript(AnswerStats, request, site);
     if (path == "/club/photo") return UploadPhoto(request, site);
     return NotFound();
   }
   if (request.method != "GET") return Reply{405, "text/plain", "method not allowed"};
   if (path == "/get_ip") return Reply{200, "text/plain", request.peer};
   if (path == "/club/config.txt") return ServeFile(site, "club", "config.txt");
+  if (path == "/club/news.html") return News(site);
   if (path == "/club/payment100") {
     // The club's own page when it has one; else a word on how Zors come.
     Reply page = ServeFile(site, "club", "payment.html");

@@ -13,8 +13,15 @@
 #include <QScreen>
 #include <QDialog>
 #include <QFile>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <memory>
 
@@ -30,6 +37,8 @@
 #include "club/account_file.h"
 #include "club/account_requests.h"
 #include "club/http_poster.h"
+#include "club/club_polls.h"
+#include "tests/support/browser_stand_in.h"
 #include "tests/club/club_server_fixture.h"
 #include "tests/support/modal_answers.h"
 #include "tests/support/installed_clock.h"
@@ -359,13 +368,42 @@ TEST_F(MenuClubTest, TheAccountIconOpensTheAccountWindowAndShowsTheStateAfterIt)
 TEST_F(MenuWindowTest, TheSirensOnTheShelfAnswerAClick) {
   options.general.windowSize = WindowSize::Large;
   EndIntro();
-  for (const char* siren : {"RxGIFAnNews", "RxGIFAnChat"}) {
-    QWidget* label = window.findChild<QWidget*>(siren);
-    ASSERT_TRUE(label->isVisible()) << siren;
-    const auto closed = CloseTheNextWindow();
-    QTest::mouseClick(label, Qt::LeftButton);
-    EXPECT_EQ(*closed, "NoticeWindow") << siren;
-  }
+  QWidget* news = window.findChild<QWidget*>("RxGIFAnNews");
+  ASSERT_TRUE(news->isVisible());
+  test::BrowserStandIn browser;
+  QTest::mouseClick(news, Qt::LeftButton);
+  ASSERT_EQ(browser.opened.size(), 1);
+  EXPECT_TRUE(browser.opened.front().endsWith("club/news.html")) << browser.opened.front().toStdString();
+
+  QWidget* chat = window.findChild<QWidget*>("RxGIFAnChat");
+  ASSERT_TRUE(chat->isVisible());
+  const auto closed = CloseTheNextWindow();
+  QTest::mouseClick(chat, Qt::LeftButton);
+  EXPECT_EQ(*closed, "NoticeWindow");
+}
+
+// A club that takes the menu's requests and never answers holds up neither
+// the menu's animation nor its clicks.
+TEST_F(MenuWindowTest, TheMenuKeepsTickingWhileTheClubIsSilent) {
+  QTcpServer silentClub;
+  ASSERT_TRUE(silentClub.listen(QHostAddress::LocalHost));
+  std::vector<QTcpSocket*> held;
+  QObject::connect(&silentClub, &QTcpServer::newConnection, [&] {
+    while (QTcpSocket* socket = silentClub.nextPendingConnection()) held.push_back(socket);
+  });
+  window.SetClubPlaces(QStringLiteral("http://127.0.0.1:%1/").arg(silentClub.serverPort()), "");
+  options.general.windowSize = WindowSize::Large;
+  EndIntro();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !held.empty(); }, 5000)) << "the club was asked";
+  // Three polling ticks and a minute of the board's turns, with every
+  // request of them unanswered: a request that waited would take seconds.
+  const int step = window.Menu().FlameStep();
+  QElapsedTimer waited;
+  waited.start();
+  time.clock.Advance(kPollTickMs * 3 + kSceneTickMs);
+  EXPECT_LT(waited.elapsed(), 1500);
+  EXPECT_NE(window.Menu().FlameStep(), step) << "the flames moved on";
+  EXPECT_EQ(window.Showing(), Scene::Menu);
 }
 
 TEST_F(MenuWindowTest, ALanguageSwitchRelabelsTheMenu) {

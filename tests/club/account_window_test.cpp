@@ -28,6 +28,7 @@
 #include "lang/apply_language.h"
 #include "presentation/resource_library.h"
 #include "presentation/table_painter.h"
+#include "tests/support/browser_stand_in.h"
 #include "tests/club/club_server_fixture.h"
 #include "tests/club/fake_poster.h"
 #include "tests/club/window_driving.h"
@@ -37,28 +38,12 @@ namespace mt {
 namespace {
 
 using test::JpegOfSize;
+using test::BrowserStandIn;
 using test::Click;
 using test::Find;
 using test::ModalAnswers;
 using test::Tick;
 using test::Type;
-
-// Keeps the addresses the program asks the browser to open.
-class BrowserStandIn : public QObject {
-  Q_OBJECT
-
- public:
-  BrowserStandIn() {
-    for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(scheme, this, "Open");
-  }
-  ~BrowserStandIn() override {
-    for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
-  }
-  QStringList opened;
-
- public slots:
-  void Open(const QUrl& url) { opened << url.toString(); }
-};
 
 class AccountWindowTest : public ::testing::Test {
  protected:
@@ -334,10 +319,10 @@ TEST_F(AccountWindowTest, ARefillPutsTheCommentOnTheClipboardAndOpensThePaymentP
 
 TEST_F(AccountWindowTest, ThePresidentsRowsAreCopiedOrOpened) {
   Member("Anna");
-  TZorGame game;
-  game.kon = 20;
-  game.rating = 3.5;
-  ASSERT_TRUE(WriteResults(poster, "Anna", "secret1", game));
+  club::GameResults results;
+  results.kon = 20;
+  results.rating = 3.5;
+  ASSERT_TRUE(server.Store().SaveResults("Anna", results));
   TInfo14 info;
   info.name1 = "Anna";
   info.telegram = "@anna";
@@ -464,4 +449,3 @@ TEST_F(ProfileWindowTest, OpensFromTheAboutMePage) {
 }  // namespace
 }  // namespace mt
 
-#include "account_window_test.moc"

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "club/chat_news_files.h"
+#include "club/club_polls.h"
 #include "club/chat_text.h"
 #include "club/stats_board.h"
 #include "util/durable_file.h"
@@ -109,6 +110,35 @@ TEST(StatsBoard, IqAndShortFigures) {
                         {999'999, {"999", 'K'}},   {3'000'000'000, {"3", 'G'}}, {-7, {"-7", 0}},
                         {0, {"0", 0}}};
   for (const Case& c : cases) EXPECT_EQ(ShortFigure(c.value), c.figure) << c.value;
+}
+
+TEST(ClubPolls, NewsEveryThirdTickOnTheMenuChatEveryNinetieth) {
+  PollCounters counters;
+  int news = 0, chat = 0;
+  for (int tick = 0; tick < 180; ++tick) {
+    const PollsDue due = PollTick(counters, false, false, true);
+    news += due.news;
+    chat += due.chat;
+  }
+  EXPECT_EQ(news, 59);  // ticks 3, 6, ..., 177
+  EXPECT_EQ(chat, 1);   // tick 90; the next is due at 180
+
+  struct Case {
+    const char* what;
+    bool newsWaiting, chatWaiting, menuShowing;
+    PollsDue due;
+  };
+  const Case cases[] = {
+      {"both due", false, false, true, {true, true}},
+      {"a game on the table", false, false, false, {false, true}},
+      {"sirens on", true, true, true, {false, false}},
+  };
+  for (const Case& c : cases) {
+    PollCounters due{kNewsEveryTicks, kChatEveryTicks};
+    EXPECT_EQ(PollTick(due, c.newsWaiting, c.chatWaiting, c.menuShowing), c.due) << c.what;
+    // A check that was not made stays due.
+    EXPECT_EQ(due.news, c.due.news ? 1 : kNewsEveryTicks + 1) << c.what;
+  }
 }
 
 }  // namespace

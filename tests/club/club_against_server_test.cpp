@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "club/club_game.h"
 #include "club/http_poster.h"
+#include "club/results_requests.h"
 #include "tests/club/club_server_fixture.h"
 
 namespace mt {
@@ -60,14 +62,18 @@ TEST_F(ClubAgainstServer, ResultsGoUpAndRankTheMember) {
   ClubPoster& p = poster_;
   ASSERT_EQ(CreateAccount(p, Member("Boris")), CreateAnswer::Created);
   ASSERT_EQ(CreateAccount(p, Member("Anna")), CreateAnswer::Created);
+  club::GameResults seeded;
+  seeded.kon = 40;
+  seeded.best = 17;
+  seeded.rating = 0.5;
+  seeded.sessions = 2;
+  seeded.score = 12;
+  ASSERT_TRUE(server_.Store().SaveResults("Boris", seeded));
+  // Results change only by the club game's settlement on the server.
   TZorGame game;
-  game.kon = 40;
-  game.best = 17;
-  game.rating = 0.5;
-  game.sessions = 2;
-  game.score = 12;
-  EXPECT_TRUE(WriteResults(p, "Boris", "secret1", game));
-  EXPECT_FALSE(WriteResults(p, "Anna", "wrong1", game));
+  game.kon = 99;
+  game.rating = 9;
+  EXPECT_FALSE(WriteResults(p, "Boris", "secret1", game));
   const std::optional<TZorGame> back = ReadOwnResults(p, "Boris", "secret1");
   ASSERT_TRUE(back);
   EXPECT_EQ(back->kon, 40);
@@ -78,6 +84,51 @@ TEST_F(ClubAgainstServer, ResultsGoUpAndRankTheMember) {
   EXPECT_EQ((*top)[0].nick, "Boris");
   EXPECT_EQ(ReadPlace(p, 0.75), 1);
   EXPECT_EQ(ReadPlace(p, 0.25), 2);
+}
+
+// A club game as the program plays it: begun (charged in advance), ended
+// with its balance, settled once however often the end is asked for.
+TEST_F(ClubAgainstServer, AClubGameIsChargedThenSettledOnce) {
+  ClubPoster& p = poster_;
+  ASSERT_EQ(CreateAccount(p, Member("Gleb")), CreateAnswer::Created);
+  std::vector<int> waits;
+  const auto start = BeginClubGame(p, "Gleb", "secret1", [&](int ms) { waits.push_back(ms); });
+  ASSERT_TRUE(start);
+  EXPECT_TRUE(waits.empty());
+  EXPECT_EQ(start->results.kon, 0) << "the standing before the game";
+  const auto charged = ReadOwnResults(p, "Gleb", "secret1");
+  ASSERT_TRUE(charged);
+  EXPECT_EQ(charged->kon, 2);
+  EXPECT_LT(charged->rating, 0) << "charged as a lost game";
+
+  const auto end = EndClubGame(p, "Gleb", "secret1", start->gameId, 6);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->results.kon, 2);
+  EXPECT_NEAR(end->results.rating, 2.0 / 20 + 6.0 / 2, 1e-6);
+  EXPECT_EQ(end->results.konL, 2);
+  EXPECT_EQ(end->results.score, 6);
+  EXPECT_EQ(end->place, 0);
+  EXPECT_EQ(EndClubGame(p, "Gleb", "secret1", start->gameId, 6), end) << "a repeat changes nothing";
+  EXPECT_EQ(EndClubGame(p, "Gleb", "secret1", start->gameId, 20), end) << "nor does another balance";
+  EXPECT_FALSE(EndClubGame(p, "Gleb", "wrong1", start->gameId, 6));
+  EXPECT_EQ(ReadOwnResults(p, "Gleb", "secret1")->kon, 2);
+}
+
+// A world record sent twice after a lost answer is kept once.
+TEST_F(ClubAgainstServer, AWorldRecordIsWrittenOncePerGame) {
+  ClubPoster& p = poster_;
+  const PassportEntry who{"Vera", "1-001", "Tula", 'W'};
+  EXPECT_EQ(WriteScore(p, kRecordsScriptPath, kWindowsTable, who, 40, "game-0000001"), 1);
+  EXPECT_EQ(WriteScore(p, kRecordsScriptPath, kWindowsTable, who, 40, "game-0000001"), 1);
+  EXPECT_EQ(WriteScore(p, kRecordsScriptPath, kWindowsTable, who, 50, "game-0000002"), 1);
+  EXPECT_FALSE(WriteScore(p, kRecordsScriptPath, kWindowsTable, who, 201, "game-0000003")) << "past what 20 deals allow";
+  EXPECT_EQ(ReadScoreCount(p, kRecordsScriptPath, kWindowsTable), 2);
+  const auto list = ReadScoreList(p, kRecordsScriptPath, kWindowsTable);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size(), 2u);
+  EXPECT_EQ(list->front().score, 50);
+  EXPECT_EQ(list->front().nick, "Vera");
+  EXPECT_EQ(list->front().country, "1-001");
 }
 
 TEST_F(ClubAgainstServer, ZorsMoveByTransferOnly) {

@@ -1,23 +1,14 @@
-// The club server over real HTTP on loopback, on SQLite and, when the test
-// run provides one (MERVOLINA_TEST_POSTGRES), on PostgreSQL.
+// The club server's account script, files and limits over real HTTP on
+// loopback, on each engine.
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <tuple>
-#include <unistd.h>
-#include <soci/postgresql/soci-postgresql.h>
-#include <soci/soci.h>
-#include <thread>
-#include <utility>
 
 #include <boost/asio.hpp>
 
-#include "server/http_server.h"
-#include "tests/server/http_call.h"
+#include "tests/server/club_server_fixture.h"
 
 namespace mt::club {
 namespace {
@@ -25,12 +16,6 @@ namespace {
 using test::Form;
 using test::Get;
 using test::Post;
-
-std::vector<std::string> Engines() {
-  std::vector<std::string> engines{"sqlite"};
-  if (std::getenv("MERVOLINA_TEST_POSTGRES")) engines.push_back("postgresql");
-  return engines;
-}
 
 // A JPEG's header with the given size: all the server looks at.
 std::string Jpeg(int width, int height) {
@@ -44,70 +29,11 @@ std::string Jpeg(int width, int height) {
   return b + "\xFF\xD9";
 }
 
-class ClubServerTest : public ::testing::TestWithParam<std::string> {
+class ClubServerTest : public test::ClubServerFixture {
  protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("club-test-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-    std::filesystem::create_directories(folder / "club");
-    std::string db = (folder / "club.sqlite").string();
-    if (GetParam() == "postgresql") {
-      // A schema of its own, since tests run side by side on one database.
-      postgres = std::getenv("MERVOLINA_TEST_POSTGRES");
-      schema = "t" + std::to_string(::getpid()) + "_" + std::to_string(made);
-      soci::session admin(*soci::factory_postgresql(), postgres);
-      admin << "CREATE SCHEMA " + schema;
-      db = postgres + "&options=-c%20search_path%3D" + schema;
-    }
-    std::string error;
-    store = ClubStore::Open(db, 4, &error);
-    ASSERT_TRUE(store) << error;
-    site.emplace(Site{*store, limits, folder.string()});
-    options.port = 0;
-    options.threads = 4;
-    options.headerTimeout = std::chrono::milliseconds(300);
-    options.bodyTimeout = std::chrono::milliseconds(300);
-    server.emplace(options, [this](const Request& request) { return Route(request, *site); });
-    ASSERT_TRUE(server->Start(&error)) << error;
-    port = server->Port();
-    runner = std::thread([this] { server->Run(); });
-  }
-  void TearDown() override {
-    if (server) server->Stop();
-    if (runner.joinable()) runner.join();
-    server.reset();
-    store.reset();
-    std::filesystem::remove_all(folder);
-    if (!schema.empty()) {
-      soci::session admin(*soci::factory_postgresql(), postgres);
-      admin << "SET client_min_messages = warning";
-      admin << "DROP SCHEMA " + schema + " CASCADE";
-    }
-  }
-
-  std::string Account(std::initializer_list<std::pair<std::string, std::string>> fields) {
-    return Post(port, "/club/account", Form(fields)).body;
-  }
-  std::string Create(const std::string& nick, const std::string& pw, const std::string& city = "Moscow") {
-    return Account({{"nick", nick}, {"pw", pw}, {"city", city}, {"country1", "Russia"}, {"country2", "1-001"},
-                    {"sex", "W"}, {"email", "a@b.ru"}, {"dater", "13.12.2026"}, {"R01", "xxx"}, {"R02", "xxx"},
-                    {"R03", "xxx"}, {"R04", "999"}, {"R05", "0"}, {"R06", "0"}});
-  }
-  std::string Balance(const std::string& nick) { return Account({{"nick", nick}, {"labelzorread", "0"}}); }
   std::string Send(const std::string& from, const std::string& pw, const std::string& to, const std::string& amount) {
     return Account({{"nick", from}, {"pw", pw}, {"labelzorsend", "0"}, {"to", to}, {"R04", amount}});
   }
-
-  static inline int made = 0;
-  std::filesystem::path folder;
-  std::string postgres, schema;
-  std::unique_ptr<ClubStore> store;
-  LoginLimits limits;
-  std::optional<Site> site;
-  ServerOptions options;
-  std::optional<HttpServer> server;
-  unsigned short port = 0;
-  std::thread runner;
 };
 
 TEST_P(ClubServerTest, AccountsAreCreatedOnceAndLogInWithTheirPassword) {
@@ -137,17 +63,38 @@ TEST_P(ClubServerTest, ACreateWithABadFieldIsRefusedAndNothingIsStored) {
 
 TEST_P(ClubServerTest, TheCommandIsToldByItsFieldsInTheirOrder) {
   ASSERT_EQ(Create("Boris", "secret1"), "ok");
-  // Writing results carries the top ten's and the place's fields too.
-  EXPECT_EQ(Account({{"nick", "Boris"}, {"pw", "secret1"}, {"crdmerv3kon", "40"}, {"crdmerv3best", "17"},
-                     {"crdmerv3rating", "0.5"}, {"crdmerv3ses", "2"}, {"crdmerv3konl", "0"},
-                     {"crdmerv3score", "12"}, {"crdmerv3R1", "0"}, {"crdmerv3R2", "#"}}),
-            "ok");
+  GameResults seeded;
+  seeded.kon = 40;
+  seeded.best = 17;
+  seeded.rating = 0.5;
+  seeded.sessions = 2;
+  seeded.score = 12;
+  ASSERT_TRUE(store->SaveResults("Boris", seeded));
+  // The old write of results carries the top ten's and the place's fields
+  // too; results change only by the club game now.
+  const test::Fields oldWrite{{"nick", "Boris"},      {"pw", "secret1"},    {"crdmerv3kon", "99"},
+                              {"crdmerv3best", "99"}, {"crdmerv3rating", "9"}, {"crdmerv3ses", "9"},
+                              {"crdmerv3konl", "0"},  {"crdmerv3score", "99"}, {"crdmerv3R1", "0"},
+                              {"crdmerv3R2", "#"}};
+  EXPECT_EQ(Account(oldWrite), "fail");
   EXPECT_EQ(Account({{"nick", "Boris"}, {"pw", "secret1"}, {"crdmerv3best", "0"}}), "$40 17 0.5 2 0 12 0 #$");
   EXPECT_EQ(Account({{"nick", "Boris"}, {"pw", "wrong1"}, {"crdmerv3best", "0"}}), "no");
   EXPECT_EQ(Account({{"crdmerv3kon", "0"}}), "$1 Boris Moscow Russia 1-001 W 0.5*");
   EXPECT_EQ(Account({{"crdmerv3rating", "0.25"}}), "$2$");
   EXPECT_EQ(Account({{"crdmerv3rating", "0.75"}}), "$1$");
   EXPECT_EQ(Account({{"whatever", "1"}}), "fail");
+
+  // The club game's commands come before the old write, a log-in before them.
+  test::Fields start = oldWrite;
+  start.emplace_back("crdmerv3start", "0");
+  EXPECT_EQ(Account(start), "$1$");
+  test::Fields end = oldWrite;
+  end.emplace_back("crdmerv3end", "1");
+  end.emplace_back("crdmerv3balance", "0");
+  EXPECT_EQ(Account(end).substr(0, 4), "$42 ");
+  EXPECT_EQ(Account({{"nick", "Boris"}, {"pw", "secret1"}, {"label0", "0"}, {"crdmerv3start", "0"}}).substr(0, 8),
+            "$Moscow ");
+  EXPECT_EQ(store->Results("Boris")->kon, 42) << "the log-in started no game";
 }
 
 TEST_P(ClubServerTest, AProfileIsSavedOnlyWithThePasswordAndComesBackWhole) {
@@ -259,7 +206,7 @@ TEST_P(ClubServerTest, ServesItsFilesAndTheCallersAddressButNothingOutsideThem) 
   EXPECT_EQ(Get(port, "/nothing").status, 404);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ClubServerTest, ::testing::ValuesIn(Engines()),
+INSTANTIATE_TEST_SUITE_P(Engines, ClubServerTest, ::testing::ValuesIn(test::Engines()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

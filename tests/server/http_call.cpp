@@ -35,7 +35,7 @@ HttpResult Call(unsigned short port, const std::string& method, const std::strin
   }
 }
 
-std::string Form(std::initializer_list<std::pair<std::string, std::string>> fields) {
+std::string Form(const Fields& fields) {
   static const char* hex = "0123456789ABCDEF";
   std::string form;
   for (const auto& [name, value] : fields) {

@@ -3,6 +3,8 @@
 // fresh connection, the answer's status and body.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mt::club::test {
 
@@ -17,7 +19,9 @@ inline HttpResult Post(unsigned short port, const std::string& target, const std
 }
 inline HttpResult Get(unsigned short port, const std::string& target) { return Call(port, "GET", target); }
 
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
 // "name=value&..." with every byte but letters and digits percent-encoded.
-std::string Form(std::initializer_list<std::pair<std::string, std::string>> fields);
+std::string Form(const Fields& fields);
 
 }  // namespace mt::club::test

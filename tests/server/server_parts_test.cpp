@@ -1,13 +1,16 @@
 // The club server's plain parts: forms, answers, the JPEG size, the members'
-// field rules and the log-in limits.
+// and passports' field rules, the chat's filter, the news page's text and
+// the log-in limits.
 
 #include <gtest/gtest.h>
 
 #include "server/answers.h"
+#include "server/chat_filter.h"
 #include "server/form_fields.h"
 #include "server/jpeg_size.h"
 #include "server/login_limits.h"
 #include "server/member_checks.h"
+#include "server/news_page.h"
 
 namespace mt::club {
 namespace {
@@ -100,6 +103,53 @@ TEST(MemberChecks, FollowTheAccountPagesLamps) {
       {ValidEmail, "abc@", false},          {ValidEmail, "abc", false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.check(c.text), c.valid) << c.text;
+}
+
+TEST(MemberChecks, APassportTakesCyrillicAndASingleCharacter) {
+  struct Case {
+    bool (*check)(std::string_view);
+    const char* text;
+    bool valid;
+  };
+  const Case cases[] = {
+      {ValidPassportNick, "B", true},
+      {ValidPassportNick, "\xC1\xEE\xF0\xE8\xF1", true},
+      {ValidPassportNick, "\xA8\xB8", true},
+      {ValidPassportNick, "abcdefghijkl", true},
+      {ValidPassportNick, "abcdefghijklm", false},
+      {ValidPassportNick, "", false},
+      {ValidPassportNick, "a b", false},
+      {ValidPassportNick, "x'--", false},
+      {ValidPassportNick, "a;b", false},
+      {ValidPassportNick, "a\x98", false},
+      {ValidPassportCity, "abcdefghijklmno", true},
+      {ValidPassportCity, "abcdefghijklmnop", false},
+      {ValidPassportCity, "\xCC\xEE\xF1\xEA\xE2\xE0", true},
+      {ValidPassportCity, "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.check(c.text), c.valid) << c.text;
+}
+
+TEST(ChatFilter, KeepsTheClubsCharactersAndTheStampsColon) {
+  // Every byte: what the text keeps, and the stamp keeps ':' besides.
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || b >= 0xC0 ||
+                      b == 0xA8 || b == 0xB8 || std::string_view("!(),-.@_").find(c) != std::string_view::npos;
+    EXPECT_EQ(ChatText(std::string(1, c)), kept ? std::string(1, c) : "_") << b;
+    EXPECT_EQ(ChatStamp(std::string(1, c)), kept || c == ':' ? std::string(1, c) : "_") << b;
+  }
+  EXPECT_EQ(ChatText("Hi, <b>all</b>: 'x'"), "Hi,__b_all__b____x_");
+  EXPECT_EQ(ChatStamp("12:30 13.12.2026"), "12:30_13.12.2026");
+}
+
+TEST(NewsPage, EscapesItsItemsAndHoldsOneMark) {
+  EXPECT_EQ(HtmlText("a<b>&\"c\"'d' ZorNewsZorNew"), "a&lt;b&gt;&amp;&quot;c&quot;&#39;d&#39; &#90;orNewsZorNew");
+  EXPECT_NE(NewsPage({}).find("ZorNews00000"), std::string::npos);
+  const std::string page = NewsPage({{42, "2026-12-13", "Big <news>"}, {41, "2026-12-12", "older"}});
+  EXPECT_NE(page.find("ZorNews00042"), std::string::npos);
+  EXPECT_NE(page.find("Big &lt;news&gt;"), std::string::npos);
+  EXPECT_LT(page.find("Big"), page.find("older"));
 }
 
 TEST(LoginLimits, HoldBackAnAddressOrANickAfterTooManyFailuresForAWhile) {
