@@ -125,8 +125,8 @@ TFormChat::TFormChat(ClubPoster& poster, std::string script, const ClubSession& 
       message_(new QLineEdit(this)),
       send_(MakeClubButton(this, "Button3", kSendPlace, options.design)),
       refresh_(new RefreshPicture(this, [this] { Refresh(); })),
-      atBottom_(MakeBox(this, "CheckBox1", {10, kBoxesTop, 340, 24}, chat.atBottom)),
-      autoOpen_(MakeBox(this, "CheckBox2", {360, kBoxesTop, 350, 24}, chat.autoOpen)),
+      atBottom_(MakeBox(this, "CheckBox1", {10, kBoxesTop, 340, 24}, chat.seen.atBottom)),
+      autoOpen_(MakeBox(this, "CheckBox2", {360, kBoxesTop, 350, 24}, chat.seen.autoOpen)),
       passport_(MakeClubButton(this, "Button2", {10, kButtonsTop, 150, 30}, options.design)),
       close_(MakeClubButton(this, "Button1", {kChatWindowSize.width() - 160, kButtonsTop, 150, 30}, options.design)),
       timer_([this] { Tick(); }) {
@@ -145,7 +145,7 @@ TFormChat::TFormChat(ClubPoster& poster, std::string script, const ClubSession& 
   connect(send_, &QPushButton::clicked, this, [this] { Send(); });
   connect(atBottom_, &QCheckBox::clicked, this, [this](bool on) { ChooseOrder(on); });
   connect(autoOpen_, &QCheckBox::clicked, this, [this](bool on) {
-    chat_.autoOpen = on;
+    chat_.seen.autoOpen = on;
     SaveChat();
   });
   connect(passport_, &QPushButton::clicked, this, [this] { EditPassport(); });
@@ -189,7 +189,7 @@ void TFormChat::ReadList() {
 
 void TFormChat::PaintRows() {
   rows_.reset();
-  if (messages_) rows_ = ChatBoardRows(*messages_, chat_.atBottom, chat_.lastSeen);
+  if (messages_) rows_ = ChatBoardRows(*messages_, chat_.seen.atBottom, chat_.seen.lastSeen);
   QImage picture(board_->size(), QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
@@ -255,7 +255,7 @@ void TFormChat::Send() {
   message_->setEnabled(false);
   send_->setEnabled(false);
   refresh_->hide();
-  chat_.lastSeen = *number;
+  chat_.seen.lastSeen = *number;
   ReadList();
   chat_.newest = std::max(chat_.newest, *number);
   SaveChat();
@@ -273,7 +273,7 @@ void TFormChat::Tick() {
 }
 
 void TFormChat::ChooseOrder(bool atBottom) {
-  chat_.atBottom = atBottom;
+  chat_.seen.atBottom = atBottom;
   SaveChat();
   ReadList();
   atBottom_->setEnabled(false);
@@ -291,7 +291,7 @@ void TFormChat::SaveChat() { SaveChatFile(chatFile_, ChatFileOf(chat_)); }
 void TFormChat::done(int result) {
   // Without a list read the newest may be unknown (0) or behind: what was
   // seen stays seen.
-  chat_.lastSeen = std::max(chat_.lastSeen, chat_.newest);
+  chat_.seen.lastSeen = std::max(chat_.seen.lastSeen, chat_.newest);
   QDialog::done(result);
 }
 

@@ -78,7 +78,7 @@ TEST(ChatBoardRows, ATenthMessageIsTheLast) {
 }
 
 TEST(ChatFileOf, KeepsTheNewestAsSeen) {
-  EXPECT_EQ(ChatFileOf(ChatState{12, 40, true, false}), (ChatFile{40, true, false}));
+  EXPECT_EQ(ChatFileOf(ChatState{{12, true, false}, 40}), (ChatFile{40, true, false}));
 }
 
 class ChatSending : public ::testing::Test {

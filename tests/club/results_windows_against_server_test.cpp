@@ -95,7 +95,7 @@ TEST_F(ResultsWindowsAgainstServer, AMessageSentIsOnTheBoardAndInTheChatFile) {
     EXPECT_FALSE(row.unseen);
     EXPECT_EQ(ReadChatFile(chatFile), (ChatFile{1, false, false}));
   }
-  EXPECT_EQ(chat.lastSeen, 1);
+  EXPECT_EQ(chat.seen.lastSeen, 1);
 
   ChatState other;
   TFormChat window(poster, kRecordsScriptPath, session, options, other, chatFile);

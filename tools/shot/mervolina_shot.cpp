@@ -353,7 +353,7 @@ std::unique_ptr<QWidget> MakeChat(Shot& shot) {
   static SampleClub club;
   static mt::ClubSession session = SampleSession();
   static QTemporaryDir folder;
-  static mt::ChatState chat{4309, 0, false, false};
+  static mt::ChatState chat{{4309, false, false}, 0};
   SamplePassport(shot.options);
   auto window = std::make_unique<mt::TFormChat>(club, mt::kRecordsScriptPath, session, shot.options, chat,
                                                 (folder.path() + "/" + mt::kChatFileName).toStdString());
