@@ -1,5 +1,7 @@
 #include "app/club_watch.h"
 
+#include <algorithm>
+
 #include "club/results_answers.h"
 #include "club/stats_board.h"
 #include "lang/apply_language.h"
@@ -57,15 +59,12 @@ void ClubWatch::CheckNews() {
 void ClubWatch::CheckChat() {
   if (chatAsked_) return;
   chatAsked_ = true;
-  const ChatFile seen = ReadChatFile(chatPath_);
-  chat_.lastSeen = seen.lastSeen;
-  chat_.atBottom = seen.atBottom;
-  chat_.autoOpen = seen.autoOpen;
+  chat_.seen = ReadChatFile(chatPath_);
   requests_.Post(recordsScript_, ScoreListForm(kChatTable), [this](std::optional<std::string> answer) {
     chatAsked_ = false;
     const std::vector<TZorRecord> list = answer ? ParseScoreList(*answer, kChatTable) : std::vector<TZorRecord>{};
     chat_.newest = list.empty() ? 0 : list.front().score;
-    const bool waiting = chat_.newest > chat_.lastSeen;
+    const bool waiting = chat_.newest > chat_.seen.lastSeen;
     const bool changed = waiting != chatWaiting_;
     chatWaiting_ = waiting;
     if (changed && hooks_.sirensChanged) hooks_.sirensChanged();
@@ -85,7 +84,10 @@ void ClubWatch::NewsOpened() {
 }
 
 void ClubWatch::ChatOpened() {
-  SaveChatFile(chatPath_, ChatFileOf(chat_));
+  // A check that failed knows no newest message; what was seen stays seen.
+  ChatFile file = ChatFileOf(chat_);
+  file.lastSeen = std::max(file.lastSeen, chat_.seen.lastSeen);
+  SaveChatFile(chatPath_, file);
   chatWaiting_ = false;
 }
 

@@ -93,7 +93,7 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   watchHooks.sirensChanged = [this] { RepaintSirens(); };
   watchHooks.chatArrived = [this] {
     PlaySound("WToMenK", false);
-    if (match_.deal.GameRunning && clubWatch_->Chat().autoOpen && !chatOpen_) OpenChat();
+    if (match_.deal.GameRunning && clubWatch_->Chat().seen.autoOpen && !chatOpen_) OpenChat();
   };
   watchHooks.boardValue = [this](int item, const BoardValue& value) { menu_.ShowBoardValue(item, value); };
   clubWatch_ = std::make_unique<ClubWatch>(*clubRequests_, ProgramFolder().toStdString(), std::move(watchHooks));

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,10 +97,6 @@ void DrawTitle(QPainter& painter, int width, const QString& text, const QColor& 
   painter.setFont(ProgramFont("Comic Sans MS", 18, true));
   painter.setPen(colour);
   painter.drawText(QRect(10, 6, width - 20, 30), Qt::AlignHCenter | Qt::AlignVCenter, text);
-}
-
-QString Elided(const QFont& font, const QString& text, int width) {
-  return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
 }
 
 }  // namespace
@@ -463,9 +458,9 @@ void TFAcc1::PaintTopTenPage() {
       painter.drawText(cell(kPlaceX, y, 40), Qt::AlignVCenter, QString::number(place++) + ".");
       painter.drawImage(kFlagX, y + (kTopTenRowHeight - kFlagSize.height()) / 2, CountryFlag(line.country));
       painter.setPen(look_->value);
-      painter.drawText(cell(kNickX, y, 165), Qt::AlignVCenter, Elided(font, FromCp1251(line.nick), 165));
+      painter.drawText(cell(kNickX, y, 165), Qt::AlignVCenter, ElidedText(font, FromCp1251(line.nick), 165));
       painter.setPen(look_->text);
-      painter.drawText(cell(kCityX, y, 165), Qt::AlignVCenter, Elided(font, FromCp1251(line.city), 165));
+      painter.drawText(cell(kCityX, y, 165), Qt::AlignVCenter, ElidedText(font, FromCp1251(line.city), 165));
       painter.drawImage(kSexX + 2, y + 6, ProgramPicture(line.sex == 'W' ? "GSexW" : "GSexM"));
       painter.drawText(cell(kRatingRight - 120, y, 120), Qt::AlignRight | Qt::AlignVCenter,
                        QText(ClubRatingText(line.rating)));
@@ -549,7 +544,7 @@ void TFAcc1::PaintProfilePage(PagePicture* target, const TInfo14* info, const st
       const int left = kProfileColumnLeft + 32;
       const int width = kProfileColumnRight - left;
       painter.drawText(QRect(left, top, width, kProfileRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                       Elided(font, FromCp1251(ProfileValue(*info, kProfileRows[k])), width));
+                       ElidedText(font, FromCp1251(ProfileValue(*info, kProfileRows[k])), width));
     }
   }
   painter.end();

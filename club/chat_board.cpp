@@ -8,7 +8,7 @@
 
 namespace mt {
 
-ChatFile ChatFileOf(const ChatState& chat) { return {chat.newest, chat.atBottom, chat.autoOpen}; }
+ChatFile ChatFileOf(const ChatState& chat) { return {chat.newest, chat.seen.atBottom, chat.seen.autoOpen}; }
 
 std::vector<ChatBoardRow> ChatBoardRows(const std::vector<TZorRecord>& messages, bool atBottom, std::int64_t lastSeen) {
   std::vector<ChatBoardRow> rows;

@@ -17,12 +17,12 @@ namespace mt {
 
 inline constexpr int kChatBoardRows = 10;
 
-// What the program knows of the chat while it runs.
+// What the program knows of the chat while it runs: what the chat file
+// says the player has seen, with the two options, and the newest message
+// on the club (0 until read, or when the read failed).
 struct ChatState {
-  std::int64_t lastSeen = 0;  // the newest message the player has seen
-  std::int64_t newest = 0;    // the newest on the club; 0 until read, or when the read failed
-  bool atBottom = false;      // "Last message at the bottom"
-  bool autoOpen = false;      // "Open this window when a new message"
+  ChatFile seen;
+  std::int64_t newest = 0;
   bool operator==(const ChatState&) const = default;
 };
 

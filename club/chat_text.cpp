@@ -2,22 +2,15 @@
 
 #include <cstdio>
 
+#include "club/account_checks.h"
+
 namespace mt {
-namespace {
 
-bool Allowed(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-  // 0xC0-0xFF are А-я in code page 1251; 0xA8 is Ё and 0xB8 ё.
-  if (c >= 0xC0 || c == 0xA8 || c == 0xB8) return true;
-  return std::string_view("!(),-.@_").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-}  // namespace
-
+// The chat takes what a nick or a city may hold.
 std::string FilterChatText(std::string_view text) {
   std::string filtered(text);
   for (char& c : filtered)
-    if (!Allowed(static_cast<unsigned char>(c))) c = '_';
+    if (!FieldCharacter(static_cast<unsigned char>(c))) c = '_';
   return filtered;
 }
 

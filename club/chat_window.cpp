@@ -125,8 +125,8 @@ TFormChat::TFormChat(ClubPoster& poster, std::string script, const ClubSession& 
       message_(new QLineEdit(this)),
       send_(MakeClubButton(this, "Button3", kSendPlace, options.design)),
       refresh_(new RefreshPicture(this, [this] { Refresh(); })),
-      atBottom_(MakeBox(this, "CheckBox1", {10, kBoxesTop, 340, 24}, chat.atBottom)),
-      autoOpen_(MakeBox(this, "CheckBox2", {360, kBoxesTop, 350, 24}, chat.autoOpen)),
+      atBottom_(MakeBox(this, "CheckBox1", {10, kBoxesTop, 340, 24}, chat.seen.atBottom)),
+      autoOpen_(MakeBox(this, "CheckBox2", {360, kBoxesTop, 350, 24}, chat.seen.autoOpen)),
       passport_(MakeClubButton(this, "Button2", {10, kButtonsTop, 150, 30}, options.design)),
       close_(MakeClubButton(this, "Button1", {kChatWindowSize.width() - 160, kButtonsTop, 150, 30}, options.design)),
       timer_([this] { Tick(); }) {
@@ -145,7 +145,7 @@ TFormChat::TFormChat(ClubPoster& poster, std::string script, const ClubSession& 
   connect(send_, &QPushButton::clicked, this, [this] { Send(); });
   connect(atBottom_, &QCheckBox::clicked, this, [this](bool on) { ChooseOrder(on); });
   connect(autoOpen_, &QCheckBox::clicked, this, [this](bool on) {
-    chat_.autoOpen = on;
+    chat_.seen.autoOpen = on;
     SaveChat();
   });
   connect(passport_, &QPushButton::clicked, this, [this] { EditPassport(); });
@@ -189,7 +189,7 @@ void TFormChat::ReadList() {
 
 void TFormChat::PaintRows() {
   rows_.reset();
-  if (messages_) rows_ = ChatBoardRows(*messages_, chat_.atBottom, chat_.lastSeen);
+  if (messages_) rows_ = ChatBoardRows(*messages_, chat_.seen.atBottom, chat_.seen.lastSeen);
   QImage picture(board_->size(), QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
@@ -218,12 +218,15 @@ void TFormChat::PaintRows() {
       painter.drawText(band(kNumberX, 0, kFlagX - kNumberX), Qt::AlignLeft | Qt::AlignVCenter, Utf8(row.number));
       painter.drawImage(kFlagX, top + (kBandHeight - kFlagSize.height()) / 2, CountryFlag(row.country));
       painter.drawImage(kSexX, top + (kBandHeight - 16) / 2, ProgramPicture(row.sex == 'W' ? "GSexW" : "GSexM"));
+      // A stranger's long text stops short of the "new" mark.
       painter.setFont(headerFont);
       painter.setPen(kHeaderColour);
-      painter.drawText(band(kHeaderX, 0, kNewX - kHeaderX - 4), Qt::AlignLeft | Qt::AlignVCenter, Utf8(row.header));
+      painter.drawText(band(kHeaderX, 0, kNewX - kHeaderX - 4), Qt::AlignLeft | Qt::AlignVCenter,
+                       ElidedText(headerFont, Utf8(row.header), kNewX - kHeaderX - 4));
       painter.setFont(textFont);
       painter.setPen(kTextColour);
-      painter.drawText(band(kNumberX, 1, kNewX - kNumberX - 4), Qt::AlignLeft | Qt::AlignVCenter, Utf8(row.text));
+      painter.drawText(band(kNumberX, 1, kNewX - kNumberX - 4), Qt::AlignLeft | Qt::AlignVCenter,
+                       ElidedText(textFont, Utf8(row.text), kNewX - kNumberX - 4));
       if (row.unseen)
         for (int lower = 0; lower < 2; ++lower)
           painter.drawImage(kNewX, top + lower * kBandHeight + (kBandHeight - unseen.height()) / 2, unseen);
@@ -252,7 +255,7 @@ void TFormChat::Send() {
   message_->setEnabled(false);
   send_->setEnabled(false);
   refresh_->hide();
-  chat_.lastSeen = *number;
+  chat_.seen.lastSeen = *number;
   ReadList();
   chat_.newest = std::max(chat_.newest, *number);
   SaveChat();
@@ -270,7 +273,7 @@ void TFormChat::Tick() {
 }
 
 void TFormChat::ChooseOrder(bool atBottom) {
-  chat_.atBottom = atBottom;
+  chat_.seen.atBottom = atBottom;
   SaveChat();
   ReadList();
   atBottom_->setEnabled(false);
@@ -288,7 +291,7 @@ void TFormChat::SaveChat() { SaveChatFile(chatFile_, ChatFileOf(chat_)); }
 void TFormChat::done(int result) {
   // Without a list read the newest may be unknown (0) or behind: what was
   // seen stays seen.
-  chat_.lastSeen = std::max(chat_.lastSeen, chat_.newest);
+  chat_.seen.lastSeen = std::max(chat_.seen.lastSeen, chat_.newest);
   QDialog::done(result);
 }
 

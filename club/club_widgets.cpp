@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -116,6 +117,10 @@ void PaintClubWindow(QPainter& painter, const QRect& area, const ClubLook& look,
   else
     painter.fillRect(area, look.ground);
   PaintClubHeader(painter, area.width(), look, caption, lettering);
+}
+
+QString ElidedText(const QFont& font, const QString& text, int width) {
+  return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
 }
 
 QString LampPictureName(Lamp lamp) {

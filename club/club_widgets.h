@@ -75,6 +75,10 @@ ClubLook LookOf(const DesignOptions& design, const QString& backdropName);
 void PaintClubWindow(QPainter& painter, const QRect& area, const ClubLook& look, const QString& caption,
                      const QString& lettering);
 
+// The text cut to `width` with an ellipsis: a stranger's long value stays
+// in its column.
+QString ElidedText(const QFont& font, const QString& text, int width);
+
 // The lamp beside a checked field: "LampR24", "LampY24", "LampG24".
 QString LampPictureName(Lamp lamp);
 

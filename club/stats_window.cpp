@@ -1,10 +1,12 @@
 #include "club/stats_window.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
 
 #include "club/club_widgets.h"
 #include "club/passport_checks.h"
@@ -18,7 +20,7 @@
 namespace mt {
 namespace {
 
-constexpr int kLabelLeft = 40, kValueLeft = 370, kRowsTop = kClubHeaderHeight + 14, kRowHeight = 30;
+constexpr int kLabelLeft = 40, kValueLeft = 330, kRowsTop = kClubHeaderHeight + 14, kRowHeight = 30;
 constexpr int kNoteTop = kRowsTop + 10 * kRowHeight + 10;
 constexpr int kButtonHeight = 30;
 constexpr int kButtonsTop = kStatsWindowSize.height() - 16 - kButtonHeight;
@@ -115,15 +117,21 @@ void TFStat::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   const QFont label = ProgramFont("Comic Sans MS", 15);
   const QFont value = ProgramFont("Comic Sans MS", 15, true);
+  const std::vector<StatRow> rows = StatRows(stats_);
+  // The values line up after the longest label of the language.
+  int widest = 0;
+  for (const StatRow& row : rows)
+    widest = std::max(widest, QFontMetrics(label).horizontalAdvance(QText(row.label) + ":"));
+  const int valueLeft = std::max(kValueLeft, kLabelLeft + widest + 16);
   int y = kRowsTop;
-  for (const StatRow& row : StatRows(stats_)) {
+  for (const StatRow& row : rows) {
     painter.setFont(label);
     painter.setPen(look_->text);
-    painter.drawText(QRect(kLabelLeft, y, kValueLeft - kLabelLeft - 10, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRect(kLabelLeft, y, valueLeft - kLabelLeft, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      QText(row.label) + ":");
     painter.setFont(value);
     painter.setPen(look_->value);
-    painter.drawText(QRect(kValueLeft, y, kStatsWindowSize.width() - kValueLeft - 30, kRowHeight),
+    painter.drawText(QRect(valueLeft, y, kStatsWindowSize.width() - valueLeft - 20, kRowHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, QText(row.value));
     y += kRowHeight;
   }

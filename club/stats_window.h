@@ -19,7 +19,7 @@ namespace mt {
 class TZorCardsButton;
 struct ClubLook;
 
-inline constexpr QSize kStatsWindowSize(560, 520);
+inline constexpr QSize kStatsWindowSize(560, 470);
 
 class TFStat : public QDialog {
  public:

@@ -1,7 +1,6 @@
 #include "club/world_read_window.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -30,10 +29,6 @@ constexpr int kPlaceX = 8, kFlagX = 52, kNickX = 74, kCityX = 236, kValueRight =
 constexpr int kTitleHeight = 30, kHeadHeight = 24, kRowHeight = 21;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
-QString Elided(const QFont& font, const QString& text, int width) {
-  return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
-}
 
 bool ShowsCity(WorldTable table) { return table != WorldTable::LocalWithPc && table != WorldTable::LocalNet; }
 
@@ -126,15 +121,17 @@ void TFormServerRead::ReadTable() {
 }
 
 void TFormServerRead::MarkChoice() {
+  // The dark design's gold caption reads on blue, not on green.
   const TColorSB usual = options_.design.darkDesign ? DCards : DRed;
+  const TColorSB chosen = options_.design.darkDesign ? DNavy : DGreen;
   for (int k = 0; k < kWorldTables; ++k)
-    tableButtons_[static_cast<std::size_t>(k)]->SetColorSB(k + 1 == static_cast<int>(table_) ? DGreen : usual);
+    tableButtons_[static_cast<std::size_t>(k)]->SetColorSB(k + 1 == static_cast<int>(table_) ? chosen : usual);
   for (std::size_t k = 0; k < kKinds.size(); ++k) {
     kindButtons_[k]->setVisible(table_ == WorldTable::Tournament);
-    kindButtons_[k]->SetColorSB(kKinds[k] == kind_ ? DGreen : usual);
+    kindButtons_[k]->SetColorSB(kKinds[k] == kind_ ? chosen : usual);
   }
-  const QRect chosen = tableButtons_[static_cast<std::size_t>(table_) - 1]->geometry();
-  star_->setGeometry(QRect(QPoint(8, chosen.center().y() - kStarSize.height() / 2), kStarSize));
+  const QRect chosenPlace = tableButtons_[static_cast<std::size_t>(table_) - 1]->geometry();
+  star_->setGeometry(QRect(QPoint(8, chosenPlace.center().y() - kStarSize.height() / 2), kStarSize));
 }
 
 void TFormServerRead::PaintTable() {
@@ -154,14 +151,16 @@ void TFormServerRead::PaintTable() {
     picture_->SetPicture(std::move(picture));
     return;
   }
+  // The local tables have neither flags nor cities: their names take the room.
   const bool city = ShowsCity(table_);
+  const int nickX = city ? kNickX : kFlagX;
   const QFont head = ProgramFont("Comic Sans MS", 13, true);
   const QFont font = ProgramFont("Arial", 13);
-  const int nickWidth = (city ? kCityX : kValueRight - 90) - kNickX - 6;
+  const int nickWidth = (city ? kCityX : kValueRight - 90) - nickX - 6;
   int y = kTitleHeight + 6;
   painter.setFont(head);
   painter.setPen(look_->text);
-  painter.drawText(QRect(kNickX, y, nickWidth, kHeadHeight), Qt::AlignVCenter, QText(msg::Nick));
+  painter.drawText(QRect(nickX, y, nickWidth, kHeadHeight), Qt::AlignVCenter, QText(msg::Nick));
   if (city) painter.drawText(QRect(kCityX, y, 150, kHeadHeight), Qt::AlignVCenter, QText(msg::City));
   painter.drawText(QRect(kValueRight - 120, y, 120, kHeadHeight), Qt::AlignRight | Qt::AlignVCenter,
                    QText(ValueHeadOf(table_, kind_)));
@@ -176,11 +175,11 @@ void TFormServerRead::PaintTable() {
       if (!line.country.empty())
         painter.drawImage(kFlagX, y + (kRowHeight - kFlagSize.height()) / 2, CountryFlag(line.country));
       painter.setPen(colour);
-      painter.drawText(QRect(kNickX, y, nickWidth, kRowHeight), Qt::AlignVCenter,
-                       Elided(font, Utf8(line.nick), nickWidth));
+      painter.drawText(QRect(nickX, y, nickWidth, kRowHeight), Qt::AlignVCenter,
+                       ElidedText(font, Utf8(line.nick), nickWidth));
       painter.setPen(line.own ? colour : look_->text);
       if (city)
-        painter.drawText(QRect(kCityX, y, 150, kRowHeight), Qt::AlignVCenter, Elided(font, Utf8(line.city), 150));
+        painter.drawText(QRect(kCityX, y, 150, kRowHeight), Qt::AlignVCenter, ElidedText(font, Utf8(line.city), 150));
       painter.setPen(colour);
       painter.drawText(QRect(kValueRight - 90, y, 90, kRowHeight), Qt::AlignRight | Qt::AlignVCenter,
                        Utf8(line.value));

@@ -38,7 +38,7 @@ std::vector<int> SlotsOf(const std::vector<ChatBoardRow>& rows) {
   return slots;
 }
 
-TEST(ChatRows, NewestAtTheTopOrAtTheBottom) {
+TEST(ChatBoardRows, NewestAtTheTopOrAtTheBottom) {
   struct Case {
     int count;
     bool atBottom;
@@ -55,14 +55,14 @@ TEST(ChatRows, NewestAtTheTopOrAtTheBottom) {
     EXPECT_EQ(SlotsOf(ChatBoardRows(Messages(40, c.count), c.atBottom, 0)), c.slots) << c.count << " " << c.atBottom;
 }
 
-TEST(ChatRows, AMessageWithoutANickLeavesItsRowEmpty) {
+TEST(ChatBoardRows, AMessageWithoutANickLeavesItsRowEmpty) {
   std::vector<TZorRecord> messages = Messages(40, 3);
   messages[1].nick = TZorRecord{}.nick;
   EXPECT_EQ(SlotsOf(ChatBoardRows(messages, false, 0)), (std::vector<int>{0, 2}));
   EXPECT_EQ(SlotsOf(ChatBoardRows(messages, true, 0)), (std::vector<int>{9, 7}));
 }
 
-TEST(ChatRows, ShowTheSenderTheStampAndTheTextWithBlanks) {
+TEST(ChatBoardRows, ShowTheSenderTheStampAndTheTextWithBlanks) {
   std::vector<TZorRecord> messages = Messages(40, 2);
   messages[0].city = "\xCC\xEE\xF1\xEA\xE2\xE0";  // Москва
   const std::vector<ChatBoardRow> rows = ChatBoardRows(messages, false, 39);
@@ -73,12 +73,12 @@ TEST(ChatRows, ShowTheSenderTheStampAndTheTextWithBlanks) {
   EXPECT_FALSE(rows[1].unseen) << "the last seen is not new";
 }
 
-TEST(ChatRows, ATenthMessageIsTheLast) {
+TEST(ChatBoardRows, ATenthMessageIsTheLast) {
   EXPECT_EQ(ChatBoardRows(Messages(40, 12), false, 0).size(), 10u);
 }
 
 TEST(ChatFileOf, KeepsTheNewestAsSeen) {
-  EXPECT_EQ(ChatFileOf(ChatState{12, 40, true, false}), (ChatFile{40, true, false}));
+  EXPECT_EQ(ChatFileOf(ChatState{{12, true, false}, 40}), (ChatFile{40, true, false}));
 }
 
 class ChatSending : public ::testing::Test {

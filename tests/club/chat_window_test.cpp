@@ -48,7 +48,7 @@ class ChatWindowTest : public ::testing::Test {
     session.state = AccountState::LoggedIn;
     session.member.nick = "Mr.X";
     session.member.pw = "secret1";
-    chat.lastSeen = 11;
+    chat.seen.lastSeen = 11;
   }
 
   std::string ChatFile() const { return folder.path().toStdString() + "/ZorChatZor.ini"; }
@@ -75,7 +75,7 @@ class ChatWindowTest : public ::testing::Test {
 
 TEST_F(ChatWindowTest, ShowsTheTenLatestNewestFirstOrLast) {
   for (const bool atBottom : {false, true}) {
-    chat.atBottom = atBottom;
+    chat.seen.atBottom = atBottom;
     poster = FakePoster({kList});
     const auto window = Open();
     EXPECT_EQ(window->windowTitle(), "Zor Games Chat");
@@ -97,7 +97,7 @@ TEST_F(ChatWindowTest, NoConnectWhenTheListCannotBeRead) {
     EXPECT_EQ(window->Rows(), std::nullopt);
     EXPECT_EQ(chat.newest, newest) << "what was known stays";
     window->close();
-    EXPECT_EQ(chat.lastSeen, 11) << "nothing new was seen";
+    EXPECT_EQ(chat.seen.lastSeen, 11) << "nothing new was seen";
   }
 }
 
@@ -143,7 +143,7 @@ TEST_F(ChatWindowTest, SendsAMessageThenWaitsForTheTimer) {
   EXPECT_EQ(message[10], (std::pair<std::string, std::string>{"pw", "secret1"}));
 
   EXPECT_EQ(chat.newest, 13);
-  EXPECT_EQ(chat.lastSeen, 13);
+  EXPECT_EQ(chat.seen.lastSeen, 13);
   EXPECT_EQ(ReadWholeFile(ChatFile(), 100), "13\r\n0\r\n0\r\n");
   auto* field = Find<QLineEdit>(*window, "Edit1");
   EXPECT_TRUE(field->text().isEmpty());
@@ -168,7 +168,7 @@ TEST_F(ChatWindowTest, EnterSendsTooAndAnEmptyFieldNothing) {
   Type(*window, "Edit1", "Hi");
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_EQ(poster.sent.size(), 4u);
-  EXPECT_EQ(chat.lastSeen, 13);
+  EXPECT_EQ(chat.seen.lastSeen, 13);
 }
 
 TEST_F(ChatWindowTest, AMessageThatDoesNotGoThroughSaysSo) {
@@ -181,7 +181,7 @@ TEST_F(ChatWindowTest, AMessageThatDoesNotGoThroughSaysSo) {
     Click(*window, "Button3");
     EXPECT_EQ(notices.said, QStringList{"Unable to send a message!"});
     EXPECT_EQ(Find<QLineEdit>(*window, "Edit1")->text(), "Hi") << "kept for another try";
-    EXPECT_EQ(chat.lastSeen, 11);
+    EXPECT_EQ(chat.seen.lastSeen, 11);
   }
 }
 
@@ -210,12 +210,12 @@ TEST_F(ChatWindowTest, TheBoxesAreKeptInTheChatFile) {
   poster = FakePoster({kList, kList});
   const auto window = Open();
   Tick(*window, "CheckBox1");
-  EXPECT_TRUE(chat.atBottom);
+  EXPECT_TRUE(chat.seen.atBottom);
   EXPECT_EQ(ReadWholeFile(ChatFile(), 100), "12\r\n1\r\n0\r\n");
   EXPECT_EQ(SlotsOf(*window), (std::vector<int>{9, 8, 7})) << "read again in the new order";
   EXPECT_FALSE(Find<QCheckBox>(*window, "CheckBox1")->isEnabled()) << "until the timer";
   Tick(*window, "CheckBox2");
-  EXPECT_TRUE(chat.autoOpen);
+  EXPECT_TRUE(chat.seen.autoOpen);
   EXPECT_EQ(ReadWholeFile(ChatFile(), 100), "12\r\n1\r\n1\r\n");
   clock.clock.Advance(kChatTimerMs);
   EXPECT_TRUE(Find<QCheckBox>(*window, "CheckBox1")->isEnabled());
@@ -226,7 +226,7 @@ TEST_F(ChatWindowTest, ClosingCountsTheNewestAsSeen) {
   const auto window = Open();
   QTest::keyClick(window.get(), Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(chat.lastSeen, 12);
+  EXPECT_EQ(chat.seen.lastSeen, 12);
 }
 
 TEST_F(ChatWindowTest, ThePassportOpensAndTheFieldFollowsIt) {

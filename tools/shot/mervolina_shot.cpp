@@ -6,8 +6,11 @@
 // The main window ("table", the default) plays K moves first (seat 3 by the
 // computer's choice; 0 shows the opening position); "start" and "menu" show
 // it before a game. The other windows show the default settings; the
-// account windows a sample member's session.
+// account windows a sample member's session, the world top ten (on the
+// table --tab + 1, the Windows table without it), the world write, the chat
+// and the statistics a sample club.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -27,7 +30,13 @@
 #include "app/main_window.h"
 #include "app/startup_records.h"
 #include "club/account_window.h"
+#include "club/chat_window.h"
+#include "club/passport_window.h"
 #include "club/profile_window.h"
+#include "club/stats_window.h"
+#include "club/tournament_requests.h"
+#include "club/world_read_window.h"
+#include "club/world_write_window.h"
 #include "core/turn.h"
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
@@ -253,6 +262,115 @@ std::unique_ptr<QWidget> MakeProfile(Shot& shot) {
   return window;
 }
 
+// The club's score tables, chat and statistics as the tool shows them:
+// every request gets a sample answer of its kind (code page 1251 texts).
+class SampleClub final : public mt::ClubPoster {
+ public:
+  std::optional<std::string> Post(std::string_view path, const mt::ClubFields& fields) override {
+    const auto has = [&fields](std::string_view name) {
+      for (const auto& field : fields)
+        if (field.first == name) return true;
+      return false;
+    };
+    const auto value = [&fields](std::string_view name) {
+      for (const auto& field : fields)
+        if (field.first == name) return field.second;
+      return std::string();
+    };
+    if (path == mt::kAccountScriptPath) return kTopTen;
+    if (path == mt::kTablesScriptPath) return kTournament;
+    if (path == mt::kStatsScriptPath) return kStats;
+    if (has("rgid")) return std::string("$4817$");
+    if (value("gid") == "100") return has("score") ? std::string("$4312$") : kChat;
+    if (has("score")) return std::string("$37$");
+    if (has("nick")) return kAround;
+    return kScores;
+  }
+  std::optional<std::string> Get(std::string_view) override { return std::nullopt; }
+
+ private:
+  static constexpr char kTopTen[] =
+      "$1 Anna Kiev Ukraine 1-047 W 6.125*$2 Boris Moscow Russia 1-001 M 5.5*$3 Mr.X Riga Latvia 1-025 M 4.25*"
+      "$4 Lucia Lima Peru 4-011 W 3.875*$5 Kenji Osaka Japan 2-020 M 3.5*";
+  static constexpr char kScores[] =
+      "$1 67 196 Anna 1-047 Kiev W 5.7f # #*$2 67 181 Boris 1-001 Moscow M 5.7f # #*"
+      "$3 67 174 Lucia 4-011 Lima W 5.7f # #*$4 67 160 Kenji 2-020 Osaka M 5.7f # #*"
+      "$5 67 152 \xC2\xE5\xF0\xE0 1-001 \xCC\xEE\xF1\xEA\xE2\xE0 W 5.7f # #*$6 67 149 Jack 5-002 Perth M 5.7f # #*"
+      "$7 67 141 Marie 1-015 Lyon W 5.7f # #*$8 67 137 Sam 3-033 Boston M 5.7f # #*"
+      "$9 67 130 Olga 1-005 Minsk W 5.7f # #*$10 67 126 Ada 6-039 Lagos W 5.7f # #*";
+  static constexpr char kAround[] =
+      "$35 67 64 Pavel 1-001 Omsk M 5.7f # #*$36 67 61 Eva 1-010 Brno W 5.7f # #*"
+      "$37 67 58 Incognito 1-001 Moscow M 5.7f # #*$38 67 55 Tom 1-048 Leeds M 5.7f # #*";
+  static constexpr char kTournament[] =
+      "$1 Kenji Osaka 2-020 M 44*$2 Anna Kiev 1-047 W 39*$3 Boris Moscow 1-001 M 31*$4 Ada Lagos 6-039 W 27*";
+  static constexpr char kStats[] = "$51204 8017 442 Anna 150321 3120 92011 58004 6410 1207 0 0 0 0 0 0 0 #*";
+  static constexpr char kChat[] =
+      "$1 100 4311 Anna 1-047 Kiev W 5.7f 12:05:33_09.10.2022_Mervolina-Terna Good_evening,_everybody!*"
+      "$2 100 4310 Boris 1-001 Moscow M 5.7f 12:04:10_09.10.2022_Mervolina-Terna Who_plays_a_cycle_tonight*"
+      "$3 100 4309 \xC2\xE5\xF0\xE0 1-001 \xCC\xEE\xF1\xEA\xE2\xE0 W 5.7f 11:58:02_09.10.2022_Mervolina-Terna "
+      "\xCF\xF0\xE8\xE2\xE5\xF2_\xE2\xF1\xE5\xEC!*"
+      "$4 100 4308 Kenji 2-020 Osaka M 5.7f 11:40:45_09.10.2022_Mervolina-Terna Nice_game,_thanks*"
+      "$5 100 4307 Lucia 4-011 Lima W 5.7f 11:12:00_09.10.2022_Mervolina-Terna Hola!*";
+};
+
+// The passport the club windows send under.
+void SamplePassport(mt::Options& options) {
+  options.worldTopTen.nick = "Incognito";
+  options.worldTopTen.countryCode = "1-001";
+  options.worldTopTen.city = "Moscow";
+}
+
+std::unique_ptr<QWidget> MakeWorldRead(Shot& shot) {
+  static SampleClub club;
+  static mt::ClubSession session = SampleSession();
+  SamplePassport(shot.options);
+  const auto table = static_cast<mt::WorldTable>(shot.tab.value_or(2) + 1);
+  auto window = std::make_unique<mt::TFormServerRead>(club, mt::kRecordsScriptPath, session, shot.options,
+                                                      mt::ProgramFolder().toStdString(), table);
+  window->show();
+  return window;
+}
+
+// After the score was sent, with its place.
+std::unique_ptr<QWidget> MakeWorldWrite(Shot& shot) {
+  static SampleClub club;
+  SamplePassport(shot.options);
+  auto window = std::make_unique<mt::TFormServerWrite>(club, mt::kRecordsScriptPath, shot.options, 58, "shot-game");
+  window->show();
+  window->findChild<QAbstractButton*>("Button3")->click();
+  return window;
+}
+
+std::unique_ptr<QWidget> MakePassport(Shot& shot) {
+  SamplePassport(shot.options);
+  auto window = std::make_unique<mt::TFormServerInfo>(shot.options.worldTopTen, shot.options.design);
+  window->show();
+  return window;
+}
+
+// Two messages the player has not seen yet.
+std::unique_ptr<QWidget> MakeChat(Shot& shot) {
+  static SampleClub club;
+  static mt::ClubSession session = SampleSession();
+  static QTemporaryDir folder;
+  static mt::ChatState chat{{4309, false, false}, 0};
+  SamplePassport(shot.options);
+  auto window = std::make_unique<mt::TFormChat>(club, mt::kRecordsScriptPath, session, shot.options, chat,
+                                                (folder.path() + "/" + mt::kChatFileName).toStdString());
+  window->show();
+  return window;
+}
+
+std::unique_ptr<QWidget> MakeStats(Shot& shot) {
+  static SampleClub club;
+  static mt::ClubSession session = SampleSession();
+  SamplePassport(shot.options);
+  auto window = std::make_unique<mt::TFStat>(club, mt::kStatsScriptPath, session, shot.options.worldTopTen, false,
+                                             shot.options.design, [] {});
+  window->show();
+  return window;
+}
+
 // The windows the tool shows. A window with tabs reads Shot::tab.
 struct WindowEntry {
   std::string_view name;
@@ -272,6 +390,11 @@ constexpr WindowEntry kWindows[] = {
     {"welcome", 0, MakeWelcome},
     {"TFAcc1", mt::kAccountPages, MakeAccount},
     {"TFAcc2", 0, MakeProfile},
+    {"TFormServerRead", mt::kWorldTables, MakeWorldRead},
+    {"TFormServerWrite", 0, MakeWorldWrite},
+    {"TFormServerInfo", 0, MakePassport},
+    {"TFormChat", 0, MakeChat},
+    {"TFStat", 0, MakeStats},
 };
 
 std::array<std::string_view, std::size(kWindows)> WindowNames() {
