@@ -173,6 +173,7 @@ SavedLogIn LogInFromAccountFile(ClubPoster& poster, const std::string& path) {
   SavedLogIn saved;
   saved.fileFound = ReadAccountFile(path).has_value();
   if (saved.fileFound) saved.member = LogInSavedAccount(poster, path);
+  if (saved.member) saved.results = ReadOwnResults(poster, saved.member->nick, saved.member->pw);
   return saved;
 }
 
@@ -181,6 +182,7 @@ void TakeSavedLogIn(ClubSession& session, const SavedLogIn& saved) {
   session.accountFileExists = saved.fileFound;
   if (!saved.member) return;
   TakeMember(session, *saved.member);
+  session.results = saved.results;
   session.state = AccountState::LoggedIn;
 }
 

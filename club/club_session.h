@@ -103,6 +103,8 @@ PhotoAnswer UploadOwnPhoto(ClubSession& session, ClubPoster& poster, std::string
 struct SavedLogIn {
   bool fileFound = false;
   std::optional<TZorUser> member;
+  // His results, which the club list's account row shows.
+  std::optional<TZorGame> results;
 };
 SavedLogIn LogInFromAccountFile(ClubPoster& poster, const std::string& path);
 // Takes over the member of a saved log-in (state 2). A session that has

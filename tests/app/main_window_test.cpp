@@ -18,6 +18,8 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "club/account_file.h"
+#include "club/http_poster.h"
 #include "core/turn.h"
 #include "lang/apply_language.h"
 #include "platform/clock.h"
@@ -31,6 +33,7 @@
 #include "util/durable_file.h"
 #include <filesystem>
 #include "util/balloon_hint.h"
+#include "tests/club/club_server_fixture.h"
 #include "tests/support/card_text.h"
 #include "tests/support/deal_fixture.h"
 #include "tools/match/match_play.h"
@@ -213,20 +216,97 @@ TEST_F(WindowTest, TheTwentiethDealEndsTheCycleWithTheEndOfGameWindow) {
   EndTheDealWithASweep();
   ASSERT_EQ(window.Game().deal.DealNumber, 20);
   const int score = window.Game().deal.Score;
-  auto shown = std::make_shared<QString>();
-  QTimer::singleShot(0, [shown] {
-    if (auto* end = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      *shown = end->objectName();
-      end->accept();
+  QStringList shown;
+  QTimer closer;
+  closer.setInterval(1);
+  QObject::connect(&closer, &QTimer::timeout, [&shown] {
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      shown << modal->objectName();
+      modal->accept();
     }
   });
+  closer.start();
   QTest::mouseClick(window.Button8(), Qt::LeftButton);
-  EXPECT_EQ(*shown, "FormEndGame");
+  EXPECT_EQ(shown, (QStringList{"FormEndGame", "FormServerWrite"})) << "then the cycle's score for the world table";
   const ParsedPlayerList after = ParsePlayerList(ReadWholeFile(list, kMostPlayerListBytes).value_or(""));
   ASSERT_FALSE(after.fault);
   EXPECT_EQ(PlayerFromMemberLine(after.list.members[0]).scoreBase, 0) << "a new cycle begins";
   EXPECT_EQ(after.list.topTen[0].substr(0, 4), "Vera") << "the best score of the sample list";
   EXPECT_NE(after.list.topTen[0].find(std::to_string(score)), std::string::npos);
+}
+
+// A club member playing for the club's rating: the club list's account row
+// opens the account window, the club charges the game, two deals are played,
+// and the club settles the game, whose rating the history keeps.
+TEST_F(WindowTest, AClubGameIsChargedPlayedAndSettledByTheClub) {
+  test::InProcessClubServer club;
+  HttpClubPoster poster(club.Address());
+  TZorUser gleb;
+  gleb.nick = "Gleb";
+  gleb.pw = "secret1";
+  gleb.city = "Tula";
+  gleb.eMail = "g@t.ru";
+  gleb.dateR = "13.12.2026";
+  ASSERT_EQ(CreateAccount(poster, gleb), CreateAnswer::Created);
+  const std::string accountFile = (club.Folder() / kAccountFileName).string();
+  ASSERT_TRUE(SaveAccountFile(accountFile, {"Gleb", EncipherPassword("secret1")}));
+  window.SetClubPlaces(club.Address(), accountFile);
+  window.ReturnToMenu();
+  window.LogInSavedAccount();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LoggedIn(window.Club()) && window.Club().results; }, 5000));
+  window.LayoutMenu();
+  ASSERT_TRUE(window.Menu().MemberButton(5)->text().startsWith("Gleb")) << "the last row is the account's";
+
+  // The account window: "Play global rating" ticked, then closed; then
+  // whatever the end of the game shows.
+  QStringList shown;
+  QTimer answers;
+  answers.setInterval(1);
+  QObject::connect(&answers, &QTimer::timeout, [&shown] {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!modal) return;
+    shown << modal->objectName();
+    if (auto* rating = modal->findChild<QAbstractButton*>("CheckBox2"); rating && !rating->isChecked())
+      rating->click();
+    modal->accept();
+  });
+  answers.start();
+  QTest::mouseClick(window.Menu().MemberButton(5), Qt::LeftButton);
+  ASSERT_EQ(window.Showing(), Scene::Table);
+  EXPECT_EQ(shown, QStringList{"FAcc1"});
+  EXPECT_EQ(window.Club().state, AccountState::RatingGame);
+  EXPECT_EQ(club.Store().Results("Gleb")->kon, 2) << "charged before the first deal";
+
+  EndTheDealWithASweep();
+  ASSERT_TRUE(window.Button7()->isEnabled()) << "a club game is two deals";
+  EXPECT_FALSE(window.Button8()->isEnabled());
+  QTest::mouseClick(window.Button7(), Qt::LeftButton);
+  EndTheDealWithASweep();
+  ASSERT_TRUE(window.Button8()->isEnabled());
+  const int balance = window.Game().deal.Balance;
+  EXPECT_EQ(window.Game().deal.DealsThisGame, 2);
+  QTest::mouseClick(window.Button8(), Qt::LeftButton);
+
+  EXPECT_EQ(window.Showing(), Scene::Menu);
+  EXPECT_EQ(window.Club().state, AccountState::LoggedIn) << "every club game needs the rating ticked again";
+  const std::optional<club::GameResults> settled = club.Store().Results("Gleb");
+  ASSERT_TRUE(settled);
+  EXPECT_EQ(settled->kon, 2);
+  EXPECT_EQ(settled->konl, 2);
+  EXPECT_EQ(settled->score, balance);
+  EXPECT_NEAR(settled->rating, 2.0 / 20 + balance / 2.0, 1e-6);
+  ASSERT_TRUE(window.Club().results);
+  EXPECT_NEAR(window.Club().results->rating, settled->rating, 1e-6);
+  const std::optional<std::vector<HistoryRow>> rows =
+      ReadHistoryRows(HistoryFilePath(HistoryPlaceIn(files_.Path(""), kLocalPlayerListName), 1));
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), 1u);
+  EXPECT_EQ((*rows)[0].player, "Gleb");
+  EXPECT_EQ((*rows)[0].result, std::to_string(balance));
+  const ParsedPlayerList list =
+      ParsePlayerList(ReadWholeFile(files_.Path(kLocalPlayerListName), kMostPlayerListBytes).value_or(""));
+  ASSERT_FALSE(list.fault);
+  EXPECT_TRUE(IsEmptyMemberLine(list.list.members[0])) << "the club keeps a club game's standing, not the list";
 }
 
 // With "Save games as GIFs" on a deal is recorded on its own ground from its

@@ -66,15 +66,22 @@ class MenuWindowTest : public ::testing::Test {
 
   void EndIntro() { QTest::keyClick(&window, Qt::Key_Space); }
 
-  // Closes the next modal window; the text receives its object name.
+  // Closes the next modal window, however late it opens (a window may ask
+  // the club something first); the text receives its object name.
   static std::shared_ptr<QString> CloseTheNextWindow() {
     auto name = std::make_shared<QString>();
-    QTimer::singleShot(0, [name] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        *name = modal->objectName();
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-      }
+    auto* watch = new QTimer;
+    watch->setInterval(1);
+    QObject::connect(watch, &QTimer::timeout, [name, watch] {
+      QWidget* modal = QApplication::activeModalWidget();
+      auto* dialog = qobject_cast<QDialog*>(modal);
+      if (!dialog) return;
+      *name = modal->objectName();
+      dialog->reject();
+      watch->stop();
+      watch->deleteLater();
     });
+    watch->start();
     return name;
   }
 
@@ -379,7 +386,7 @@ TEST_F(MenuWindowTest, TheSirensOnTheShelfAnswerAClick) {
   ASSERT_TRUE(chat->isVisible());
   const auto closed = CloseTheNextWindow();
   QTest::mouseClick(chat, Qt::LeftButton);
-  EXPECT_EQ(*closed, "NoticeWindow");
+  EXPECT_EQ(*closed, "FormChat");
 }
 
 // A club that takes the menu's requests and never answers holds up neither

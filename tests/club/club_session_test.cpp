@@ -363,7 +363,7 @@ TEST_F(ClubSessionFile, OnlyALoggedInMemberIsSaved) {
 
 TEST_F(ClubSessionFile, TheSavedAccountLogsInAtStartUp) {
   ASSERT_TRUE(SaveAccountFile(path, {"Boris", EncipherPassword("secret1")}));
-  FakePoster poster({kLogInRecord});
+  FakePoster poster({kLogInRecord, kResults});
   const SavedLogIn saved = LogInFromAccountFile(poster, path);
   EXPECT_TRUE(saved.fileFound);
   ClubSession session;
@@ -372,7 +372,10 @@ TEST_F(ClubSessionFile, TheSavedAccountLogsInAtStartUp) {
   EXPECT_EQ(session.member.nick, "Boris");
   EXPECT_EQ(session.member.r04, 15);
   EXPECT_TRUE(session.accountFileExists);
-  EXPECT_EQ(Kinds(poster), std::vector<std::string>{"log in"}) << "the window reads the rest when it opens";
+  ASSERT_TRUE(session.results) << "the club list's account row shows them";
+  EXPECT_EQ(session.results->kon, 40);
+  EXPECT_EQ(Kinds(poster), (std::vector<std::string>{"log in", "results"}))
+      << "the window reads the rest when it opens";
 }
 
 TEST_F(ClubSessionFile, AStartUpLogInThatFailsOrComesLateChangesNothing) {
