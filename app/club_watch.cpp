@@ -14,8 +14,7 @@ QString Shown(const std::string& cp1251) { return QString::fromStdString(Cp1251T
 
 BoardValue FigureValue(std::int64_t figure, QString hint) {
   const BoardFigure shown = ShortFigure(figure);
-  return {shown.digits.size() < 2 ? std::string(1, '0') + shown.digits : shown.digits, shown.suffix,
-          std::move(hint), {}};
+  return {shown.digits, shown.suffix, std::move(hint), {}};
 }
 
 // Items 3-5: the first line of a score table.

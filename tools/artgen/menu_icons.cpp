@@ -1,6 +1,7 @@
 // The small pictures at the sides of the menu: gifts, a robot, a store bag,
-// the globe, a chart, the account (with room at its top right for a lamp),
-// help and the tournament cup; the round lamps; the three medals.
+// the globe, a chart, a desktop window (the platform), the account (with
+// room at its top right for a lamp), help and the tournament cup; the round
+// lamps; the three medals.
 
 #include <QFont>
 #include <QLinearGradient>
@@ -203,6 +204,32 @@ QImage BarChart() {
   return image;
 }
 
+// The desktop platform: a program's window with its title bar and buttons
+// over a stand.
+QImage DesktopWindow() {
+  QImage image = ClearPicture(kIconSize);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(kInk, 1.2));
+  p.setBrush(Downwards(36, 46, QColor(150, 156, 170), QColor(80, 84, 96)));
+  p.drawRoundedRect(QRectF(15, 40, 18, 5), 2, 2);
+  p.drawRect(QRectF(21.5, 35, 5, 6));
+  p.setBrush(Downwards(4, 36, QColor(236, 240, 248), QColor(170, 182, 204)));
+  p.drawRoundedRect(QRectF(2.5, 4.5, 43, 31), 4, 4);
+  p.setBrush(Downwards(5, 12, QColor(90, 150, 240), QColor(30, 80, 190)));
+  p.drawRoundedRect(QRectF(2.5, 4.5, 43, 8), 4, 4);
+  const QColor buttons[] = {QColor(250, 190, 40), QColor(60, 200, 90), QColor(230, 60, 50)};
+  for (int k = 0; k < 3; ++k) {
+    p.setPen(QPen(buttons[k].darker(160), 0.6));
+    p.setBrush(buttons[k]);
+    p.drawEllipse(QPointF(28.5 + k * 5.5, 8.5), 2, 2);
+  }
+  // Lines of text in the window.
+  p.setPen(QPen(QColor(90, 100, 130), 1.6, Qt::SolidLine, Qt::RoundCap));
+  for (int k = 0; k < 3; ++k) p.drawLine(QPointF(8, 18 + k * 5), QPointF(k == 2 ? 28 : 40, 18 + k * 5));
+  return image;
+}
+
 // A person in the lower left; the top right quarter stays clear for the lamp.
 QImage Account() {
   QImage image = ClearPicture(kIconSize);
@@ -348,6 +375,7 @@ void WriteMenuIcons(const ArtOutput& out) {
   out.Png(kBuiltin, "AdvGiftR", Gift(QColor(214, 30, 44), QColor(250, 206, 70)));
   out.Png(kBuiltin, "AdvGiftG", Gift(QColor(30, 156, 64), QColor(250, 206, 70)));
   out.Png(kBuiltin, "Android", Robot());
+  out.Png(kBuiltin, "Windows", DesktopWindow());
   out.Png(kBuiltin, "GooglePlay", StoreBag());
   out.Png(kBuiltin, "Earth48", Globe());
   out.Png(kBuiltin, "Stats", BarChart());

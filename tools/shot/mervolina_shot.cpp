@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -99,6 +100,9 @@ std::unique_ptr<QWidget> MakeStart(Shot& shot) {
 }
 
 // The main menu at the size asked for, over the program folder's club list.
+// How long the menu shot lets the club answer.
+constexpr int kClubAnswerWaitMs = 600;
+
 std::unique_ptr<QWidget> MakeMenu(Shot& shot) {
   shot.options.general.windowSize = static_cast<mt::WindowSize>(shot.size);
   auto window = std::make_unique<mt::TForm1>(shot.size, shot.seed);
@@ -106,6 +110,10 @@ std::unique_ptr<QWidget> MakeMenu(Shot& shot) {
   window->UseOptions(shot.options);
   window->show();
   window->LayoutMenu();
+  // The board's figure and the sirens come when the club answers.
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < kClubAnswerWaitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return window;
 }
 
