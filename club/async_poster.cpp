@@ -67,7 +67,11 @@ void AsyncClubPoster::Watch(QNetworkReply* reply, ClubAnswer done) {
   ++running_;
   // However steadily bytes arrive, the whole exchange has a deadline, and
   // the answer a size limit.
-  QTimer::singleShot(kClubAnswerLimits.deadlineMs, reply, [reply] { reply->abort(); });
+  // The deadline's timer belongs to the reply and goes with it.
+  auto* deadline = new QTimer(reply);
+  deadline->setSingleShot(true);
+  connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+  deadline->start(kClubAnswerLimits.deadlineMs);
   auto body = std::make_shared<QByteArray>();
   connect(reply, &QNetworkReply::readyRead, reply, [reply, body] {
     *body += reply->readAll();
