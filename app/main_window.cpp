@@ -178,6 +178,9 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
     ShowSpeed(*options_, this);
     flightSpeed_ = options_->general.flightSpeed;
   });
+  QAction* chat = popup_->addAction(QText(msg::Chat));
+  chat->setObjectName("MChat");
+  connect(chat, &QAction::triggered, this, [this] { OpenChat(); });
 
   memo_ = new PictureControl(this, "ImageMemo");
   chatLine_ = new QLineEdit(this);

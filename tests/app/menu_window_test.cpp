@@ -389,6 +389,16 @@ TEST_F(MenuWindowTest, TheSirensOnTheShelfAnswerAClick) {
   EXPECT_EQ(*closed, "FormChat");
 }
 
+TEST_F(MenuWindowTest, ThePopupsChatItemOpensTheChat) {
+  EndIntro();
+  QAction* chat = window.findChild<QAction*>("MChat");
+  ASSERT_TRUE(chat);
+  EXPECT_TRUE(chat->isEnabled());
+  const auto closed = CloseTheNextWindow();
+  chat->trigger();
+  EXPECT_EQ(*closed, "FormChat");
+}
+
 // A club that takes the menu's requests and never answers holds up neither
 // the menu's animation nor its clicks.
 TEST_F(MenuWindowTest, TheMenuKeepsTickingWhileTheClubIsSilent) {
