@@ -221,14 +221,20 @@ void TForm1::UseOptions(Options& options) {
 
 CountGame TForm1::KindForCount() const {
   if (match_.kind.TourGame) return CountGame::Tournament;
+  if (match_.kind.ClubAccountGame) return CountGame::ClubAccount;
   return match_.kind.NetGame ? CountGame::Network : CountGame::Computer;
+}
+
+GameStanding TForm1::Standing() const {
+  const DealState& deal = match_.deal;
+  const std::int64_t accountCycleDeals = match_.kind.ClubAccountGame && club_.results ? club_.results->konL : 0;
+  return {deal.DealNumber, match_.player.dealsPlayed, deal.Balance, deal.ScoreBase, records_.Player().ratingBase,
+          accountCycleDeals};
 }
 
 void TForm1::ShowCount() {
   if (!match_.deal.GameRunning || !options_) return;
-  const DealState& deal = match_.deal;
-  const GameStanding standing{deal.DealNumber, match_.player.dealsPlayed, deal.Balance, deal.ScoreBase,
-                              records_.Player().ratingBase};
+  const GameStanding standing = Standing();
   TFormCount window(match_.player.name, CountOf(KindForCount(), standing), KindForCount(), options_->design,
                     options_->general.gifAnimation, this);
   window.exec();
@@ -236,7 +242,7 @@ void TForm1::ShowCount() {
 
 void TForm1::ShowDealBalloon() {
   if (!match_.deal.GameRunning || match_.kind.IsClient()) return;
-  const DealBalloonText balloon = DealBalloonTexts(KindForCount(), match_.deal.DealNumber);
+  const DealBalloonText balloon = DealBalloonTexts(KindForCount(), Standing());
   ShowBalloonHint(balloon.title, balloon.text, "Comic Sans MS", counter_, ArrowCorner::TopLeft, BalloonKind::Information,
                   10, 10000, Qt::black, Qt::darkBlue, Qt::black, QColor(255, 255, 225));
 }

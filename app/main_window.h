@@ -217,6 +217,8 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void SaveRecording();
   // "General score" of the pop-up menu, and the deal counter's balloon.
   CountGame KindForCount() const;
+  // The standing the count window and the balloon show.
+  GameStanding Standing() const;
   void ShowCount();
   void ShowDealBalloon();
   void Relayout();

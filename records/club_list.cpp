@@ -25,6 +25,12 @@ std::string RightAligned(std::string text, std::size_t width) {
 
 std::string RoundedText(double value) { return std::to_string(static_cast<std::int64_t>(RoundHalfEven(value))); }
 
+// A club game's deal within the account's cycle: the cycle's deals before
+// the game and this game's.
+std::int64_t AccountCyclePosition(const GameStanding& standing) {
+  return standing.accountCycleDeals + standing.dealNumber - standing.dealsBefore;
+}
+
 }  // namespace
 
 TCount CountOf(CountGame game, const GameStanding& standing) {
@@ -35,6 +41,12 @@ TCount CountOf(CountGame game, const GameStanding& standing) {
   if (game == CountGame::Tournament)
     return {std::move(konAll), "-", std::move(scoBeg), std::move(scoCur), std::move(scoAll),
             RoundedText(standing.ratingBase), "?"};
+  // The club settles a club game's rating when it ends.
+  if (game == CountGame::ClubAccount)
+    return {std::move(konAll), std::to_string(AccountCyclePosition(standing)),
+            std::move(scoBeg), std::move(scoCur),
+            std::move(scoAll), RoundedText(standing.ratingBase),
+            "?"};
   return {std::move(konAll),
           std::to_string(CyclePosition(standing.dealNumber)),
           std::move(scoBeg),
@@ -45,13 +57,16 @@ TCount CountOf(CountGame game, const GameStanding& standing) {
                                            standing.dealNumber))};
 }
 
-std::vector<BalloonLine> DealBalloonLines(CountGame game, std::int64_t dealNumber) {
+std::vector<BalloonLine> DealBalloonLines(CountGame game, const GameStanding& standing) {
+  const std::int64_t dealNumber = standing.dealNumber;
   const std::string deals = std::to_string(dealNumber);
   if (game == CountGame::Tournament)
     return {{BalloonLabel::GeneralNumberOfGame, deals}, {BalloonLabel::RoundInSession, "1 / 1"}};
+  const std::int64_t inCycle =
+      game == CountGame::ClubAccount ? AccountCyclePosition(standing) : CyclePosition(dealNumber);
   std::vector<BalloonLine> lines = {{BalloonLabel::GeneralNumberOfGame, deals},
-                                    {BalloonLabel::RoundInCycle, std::to_string(CyclePosition(dealNumber)) + " / 20"}};
-  if (game == CountGame::Network) {
+                                    {BalloonLabel::RoundInCycle, std::to_string(inCycle) + " / 20"}};
+  if (game == CountGame::Network || game == CountGame::ClubAccount) {
     const std::int64_t inSession = dealNumber % kDealsPerSession;
     lines.push_back({BalloonLabel::RoundInSession, std::to_string(inSession == 0 ? kDealsPerSession : inSession) +
                                                        " / " + std::to_string(kDealsPerSession)});

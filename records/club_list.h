@@ -15,9 +15,8 @@
 
 namespace mt {
 
-// The kinds of game whose standing is shown. A club account game needs the
-// account's record and is not among them yet.
-enum class CountGame { Computer, Network, Tournament };
+// The kinds of game whose standing is shown.
+enum class CountGame { Computer, Network, Tournament, ClubAccount };
 
 // The standing during a game: `DealNumber` (the deals including this
 // game's), `Balance`, and what the game began with: the deals (`DealsText`),
@@ -29,6 +28,8 @@ struct GameStanding {
   std::int64_t balance = 0;
   std::int64_t scoreBase = 0;
   double ratingBase = 0;
+  // A club game: the deals of the account's cycle when the game began.
+  std::int64_t accountCycleDeals = 0;
 };
 
 // The seven texts of the count window.
@@ -58,7 +59,7 @@ struct BalloonLine {
 };
 
 // The lines under the title "Current game".
-std::vector<BalloonLine> DealBalloonLines(CountGame game, std::int64_t dealNumber);
+std::vector<BalloonLine> DealBalloonLines(CountGame game, const GameStanding& standing);
 
 // --- The club list ---
 

@@ -53,9 +53,8 @@ Message LabelOf(BalloonLabel label) {
   return msg::GeneralNumberOfGame;
 }
 
-// The emblems of a kind of game, light or in the dark design's neon. A club
-// account game, when it becomes a kind of its own, shows "A" and "B": the
-// key and the member's badge.
+// The emblems of a kind of game, light or in the dark design's neon; a club
+// account game shows "A" and "B": the key and the member's badge.
 QStringList EmblemsOf(CountGame game, bool dark) {
   const QString look = dark ? QStringLiteral("Gif") : QStringLiteral("GClub");
   switch (game) {
@@ -65,6 +64,8 @@ QStringList EmblemsOf(CountGame game, bool dark) {
       return {look + 'G'};
     case CountGame::Tournament:
       return {look + 'E'};
+    case CountGame::ClubAccount:
+      return {look + 'A', look + 'B'};
   }
   return {};
 }
@@ -76,9 +77,9 @@ QPixmap PictureOf(const QString& name) {
 
 }  // namespace
 
-DealBalloonText DealBalloonTexts(CountGame game, std::int64_t dealNumber) {
+DealBalloonText DealBalloonTexts(CountGame game, const GameStanding& standing) {
   QStringList lines;
-  for (const BalloonLine& line : DealBalloonLines(game, dealNumber))
+  for (const BalloonLine& line : DealBalloonLines(game, standing))
     lines << QText(LabelOf(line.label)) + ' ' + QString::fromStdString(line.value);
   return {QText(msg::CurrentGame), lines.join('\n')};
 }

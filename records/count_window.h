@@ -25,7 +25,7 @@ struct DealBalloonText {
   QString text;
   bool operator==(const DealBalloonText&) const = default;
 };
-DealBalloonText DealBalloonTexts(CountGame game, std::int64_t dealNumber);
+DealBalloonText DealBalloonTexts(CountGame game, const GameStanding& standing);
 
 // "Player:  " and the name without its filling blanks; `playerName` is code
 // page 1251.

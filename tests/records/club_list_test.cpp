@@ -41,6 +41,8 @@ TEST(CountOf, FillsTheSevenTexts) {
        {"5", "-", "120", "-7", "113", "2", "?"}},
       {"a tournament seat with a negative rating", CountGame::Tournament, {3, 0, 9, 0, -3.6},
        {"3", "-", "0", "9", "9", "-4", "?"}},
+      {"the second deal of a club game", CountGame::ClubAccount, {42, 40, 5, 30, 2.5, 6},
+       {"42", "8", "30", "5", "35", "2", "?"}},
   };
   for (const Case& c : cases) EXPECT_EQ(CountOf(c.game, c.standing), c.count) << c.what;
 }
@@ -65,7 +67,12 @@ TEST(DealBalloonLines, GivesTheLinesOfEachKindOfGame) {
       {CountGame::Tournament, 9, {{L::GeneralNumberOfGame, "9"}, {L::RoundInSession, "1 / 1"}}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(DealBalloonLines(c.game, c.deals), c.lines) << static_cast<int>(c.game) << " " << c.deals;
+    EXPECT_EQ(DealBalloonLines(c.game, {c.deals}), c.lines) << static_cast<int>(c.game) << " " << c.deals;
+  // A club game counts the account's cycle: 18 deals before a game of two.
+  const GameStanding club{42, 40, 0, 0, 0, 18};
+  EXPECT_EQ(DealBalloonLines(CountGame::ClubAccount, club),
+            (std::vector<BalloonLine>{
+                {L::GeneralNumberOfGame, "42"}, {L::RoundInCycle, "20 / 20"}, {L::RoundInSession, "2 / 2"}}));
 }
 
 TEST(ShortenRow, DeletesFromTheEndOfTheName) {

@@ -109,6 +109,7 @@ TEST_F(CountWindowTest, TheEmblemsOfTheKindOfGameInEachDesign) {
       {CountGame::Computer, false, {"GClubC", "GClubF"}}, {CountGame::Network, false, {"GClubG"}},
       {CountGame::Tournament, false, {"GClubE"}},         {CountGame::Computer, true, {"GifC", "GifF"}},
       {CountGame::Network, true, {"GifG"}},               {CountGame::Tournament, true, {"GifE"}},
+      {CountGame::ClubAccount, false, {"GClubA", "GClubB"}}, {CountGame::ClubAccount, true, {"GifA", "GifB"}},
   };
   for (const Case& c : cases) {
     design.darkDesign = c.dark;
@@ -228,12 +229,12 @@ TEST_F(CountWindowTest, TheBalloonJoinsItsLinesWithOneLineBreak) {
       {CountGame::Tournament, 9, "General number of game: 9\nNumber of round in a current session: 1 / 1"},
   };
   for (const Case& c : cases) {
-    const DealBalloonText balloon = DealBalloonTexts(c.game, c.deals);
+    const DealBalloonText balloon = DealBalloonTexts(c.game, {c.deals});
     EXPECT_EQ(balloon.title, "Current game");
     EXPECT_EQ(balloon.text, c.text) << c.deals;
   }
   SetCurrentLanguage(RUS);
-  EXPECT_EQ(DealBalloonTexts(CountGame::Computer, 3).text, "Всего игр: 3\nНомер игры в текущем цикле: 3 / 20");
+  EXPECT_EQ(DealBalloonTexts(CountGame::Computer, {3}).text, "Всего игр: 3\nНомер игры в текущем цикле: 3 / 20");
 }
 
 }  // namespace
