@@ -7,40 +7,33 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 
+#include "app/main_window.h"
+#include "app/startup_records.h"
+#include "club/async_poster.h"
 #include "club/chat_window.h"
+#include "club/http_poster.h"
 #include "club/results_answers.h"
 #include "club/stats_window.h"
 #include "club/world_read_window.h"
 #include "club/world_write_window.h"
-#include "presentation/notice_window.h"
-#include "util/remote_config.h"
-
-#include "app/main_window.h"
-#include "app/startup_records.h"
-#include "club/async_poster.h"
-#include "club/http_poster.h"
 #include "lang/apply_language.h"
+#include "presentation/notice_window.h"
 #include "util/club_addresses.h"
 #include "util/program_folder.h"
+#include "util/remote_config.h"
 
 namespace mt {
 
 void TForm1::PlayClubGame() {
   OpenAccount();
-  if (club_.state != AccountState::RatingGame) {
-    LayoutMenu();
-    return;
-  }
+  if (club_.state != AccountState::RatingGame) return;
   HttpClubPoster poster(clubServer_);
   const std::optional<ClubGameStart> start =
       BeginClubGame(poster, club_.member.nick, club_.member.pw, [this](int waitMs) {
         PlaySound("WWrongs", false);
         if (waitMs > 0) Wait(waitMs);
       });
-  if (!start) {
-    LayoutMenu();
-    return;
-  }
+  if (!start) return;
   clubGameId_ = start->gameId;
   club_.results = start->results;
   LoadedPlayer player = NewPlayer();
@@ -63,8 +56,8 @@ std::optional<ClubGameEnd> TForm1::SettleClubGame() {
       club_.member.r04 = end->zors;
       return end;
     }
-    // The club keeps the game open: asked again, even in a later run, it
-    // settles it once.
+    // The club keeps the game open until it is settled, and settles it
+    // once however often it is asked.
     const QString question = QText(msg::CouldNotConnectToServer) + "\n\r" + QText(msg::Repeat);
     if (QMessageBox::question(this, QText(ProductTitle()), question, QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes)
@@ -144,7 +137,7 @@ void TForm1::GreetClub(const std::string& distributionLabel) {
       SaveOptions(ProgramFolder(), *options_, this);
     });
   }
-  clubRequests_->Get(StoredAddress(kRemoteConfigStored).toStdString(), [this](std::optional<std::string> bytes) {
+  clubRequests_->Get(configAddress_.toStdString(), [this](std::optional<std::string> bytes) {
     if (!bytes) return;
     const std::string document = DecodeConfigDocument(*bytes);
     const TopTenConfig config = ParseTopTenConfig(document, 1);

@@ -86,7 +86,8 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
       gifTimer_([this] { recording_.RecordFrame(GifPicture()); }),
       clubServer_(ClubServerAddress()),
       accountFile_(AccountFilePathHere()),
-      pollTimer_([this] { clubWatch_->Tick(scene_kind_ == Scene::Menu); }) {
+      pollTimer_([this] { clubWatch_->Tick(scene_kind_ == Scene::Menu); }),
+      configAddress_(StoredAddress(kRemoteConfigStored)) {
   setObjectName("Form1");
   clubRequests_ = new AsyncClubPoster(clubServer_, this);
   ClubWatchHooks watchHooks;
@@ -595,6 +596,7 @@ void TForm1::SetClubPlaces(QString server, std::string accountFile) {
   clubServer_ = std::move(server);
   accountFile_ = std::move(accountFile);
   clubRequests_->SetServerAddress(clubServer_);
+  configAddress_ = clubServer_ + "club/config.txt";
 }
 
 void TForm1::OpenAccount() {

@@ -66,9 +66,10 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
 
   // The player's club account for this run; the account window changes it.
   const ClubSession& Club() const { return club_; }
-  // Where the club is: its server's address (ending in '/') and the account
-  // file of the log-in at start-up. The built-in server and "ZorUser.zor"
-  // above the program's folder unless set.
+  // Where the club is: its server's address (ending in '/'), with the
+  // remote configuration at "club/config.txt" there, and the account file of
+  // the log-in at start-up. The built-in addresses and "ZorUser.zor" above
+  // the program's folder unless set.
   void SetClubPlaces(QString server, std::string accountFile);
   // Logs the saved account in away from the window's thread and takes the
   // member when the answer comes; a failure says nothing.
@@ -302,6 +303,9 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   bool chatOpen_ = false;
   // The world window's table chosen last.
   int lastWorldTable_ = 0;
+  // The remote configuration document: the stored address, or the one on
+  // the club set by SetClubPlaces.
+  QString configAddress_;
   // The log-in at start-up, while it runs.
   QThread* startLogIn_ = nullptr;
   // A log-in at start-up that answers while the account window is open

@@ -39,6 +39,10 @@
 #include "club/http_poster.h"
 #include "club/club_polls.h"
 #include "tests/support/browser_stand_in.h"
+#include "tests/support/modal_answers.h"
+#include "tests/support/test_http_server.h"
+#include "util/club_address_defaults.h"
+#include "util/scrambler.h"
 #include "tests/club/club_server_fixture.h"
 #include "tests/support/modal_answers.h"
 #include "tests/support/installed_clock.h"
@@ -397,6 +401,54 @@ TEST_F(MenuWindowTest, ThePopupsChatItemOpensTheChat) {
   const auto closed = CloseTheNextWindow();
   chat->trigger();
   EXPECT_EQ(*closed, "FormChat");
+}
+
+// At start-up the program counts its start at the club and reads the remote
+// configuration: here it pauses the chat and the world tables and carries a
+// notice.
+TEST_F(MenuWindowTest, TheGreetingCountsTheStartAndFollowsTheConfiguration) {
+  test::TestHttpServer club;
+  club.Serve("/club/stats", {200, "$ok#"});
+  club.Serve("/club/config.txt",
+             {200, "CTGamesPause#WTGamesPause#NewsMerv35.3:Y#Line one#Line two#Line three#"});
+  window.SetClubPlaces(club.Url("/"), "");
+  options.general.startNoticeSent = false;
+  options.worldTopTen.statisticsAddressStored = Encipher(club.Url("/club/stats").toStdString(), kAddressKey);
+  QStringList said;
+  QTimer answers;
+  answers.setInterval(1);
+  QObject::connect(&answers, &QTimer::timeout, [&said] {
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      said << test::ModalAnswers::TextOf(*modal);
+      modal->accept();
+    }
+  });
+  answers.start();
+  window.GreetClub("abc");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty(); }, 5000)) << "the notice";
+  EXPECT_TRUE(said.front().contains("Line one")) << said.front().toStdString();
+  EXPECT_TRUE(said.front().contains("Line three")) << said.front().toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return options.general.startNoticeSent; }, 5000)) << "a unique start counted";
+
+  EndIntro();
+  said.clear();
+  QTest::mouseClick(window.Menu().Icon(MenuIcon::WorldTopTen), Qt::LeftButton);
+  window.findChild<QAction*>("MChat")->trigger();
+  ASSERT_EQ(said.size(), 2);
+  EXPECT_TRUE(said[0].contains(QText(msg::WorldTopTenTournamentIsTemporarily))) << said[0].toStdString();
+  EXPECT_TRUE(said[1].contains(QText(msg::ChatIsTemporarilyUnavailable))) << said[1].toStdString();
+}
+
+TEST_F(MenuWindowTest, TheDistributionIddCountsNoStart) {
+  test::TestHttpServer club;
+  club.Serve("/club/stats", {200, "$ok#"});
+  club.Serve("/club/config.txt", {200, "nothing#"});
+  window.SetClubPlaces(club.Url("/"), "");
+  options.worldTopTen.statisticsAddressStored = Encipher(club.Url("/club/stats").toStdString(), kAddressKey);
+  window.GreetClub("idd");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return club.paths.contains("/club/config.txt"); }, 5000));
+  QTest::qWait(50);
+  EXPECT_FALSE(club.paths.contains("/club/stats"));
 }
 
 // A club that takes the menu's requests and never answers holds up neither
