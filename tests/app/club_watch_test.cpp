@@ -74,13 +74,7 @@ TEST_F(ClubWatchTest, NewsRaisesItsSirenUntilOpened) {
 
 TEST_F(ClubWatchTest, ChatRaisesItsSirenForAnUnseenMessage) {
   const std::string chatFile = FileAboveProgram(programFolder, kChatFileName);
-  TZorUser vera;
-  vera.nick = "Vera";
-  vera.pw = "secret1";
-  vera.city = "Tula";
-  vera.eMail = "v@t.ru";
-  vera.dateR = "13.12.2026";
-  ASSERT_EQ(CreateAccount(poster, vera), CreateAnswer::Created);
+  ASSERT_EQ(CreateAccount(poster, test::NewMember("Vera")), CreateAnswer::Created);
   const PassportEntry who{"Vera", "1-001", "Tula", 'W'};
   ASSERT_EQ(SendChatMessage(poster, kRecordsScriptPath, who, "Vera", "secret1", "10:00:00_13.12.2026_T", "Hi"), 1);
 
@@ -120,12 +114,7 @@ TEST_F(ClubWatchTest, EveryBoardItemShowsItsFigure) {
 
   EXPECT_EQ(Item(6).hint, "Club members: ") << "no member logged in: the member count";
   EXPECT_EQ(Item(6).digits, "0");
-  TZorUser gleb;
-  gleb.nick = "Gleb";
-  gleb.pw = "secret1";
-  gleb.city = "Tula";
-  gleb.eMail = "g@t.ru";
-  gleb.dateR = "13.12.2026";
+  const TZorUser gleb = test::NewMember("Gleb");
   ASSERT_EQ(CreateAccount(poster, gleb), CreateAnswer::Created);
   ASSERT_TRUE(club.Store().AddZors("Gleb", 1500));
   ClubSession session;

@@ -241,13 +241,7 @@ TEST_F(WindowTest, TheTwentiethDealEndsTheCycleWithTheEndOfGameWindow) {
 TEST_F(WindowTest, AClubGameIsChargedPlayedAndSettledByTheClub) {
   test::InProcessClubServer club;
   HttpClubPoster poster(club.Address());
-  TZorUser gleb;
-  gleb.nick = "Gleb";
-  gleb.pw = "secret1";
-  gleb.city = "Tula";
-  gleb.eMail = "g@t.ru";
-  gleb.dateR = "13.12.2026";
-  ASSERT_EQ(CreateAccount(poster, gleb), CreateAnswer::Created);
+  ASSERT_EQ(CreateAccount(poster, test::NewMember("Gleb")), CreateAnswer::Created);
   const std::string accountFile = (club.Folder() / kAccountFileName).string();
   ASSERT_TRUE(SaveAccountFile(accountFile, {"Gleb", EncipherPassword("secret1")}));
   window.SetClubPlaces(club.Address(), accountFile);

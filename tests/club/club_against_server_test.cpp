@@ -18,13 +18,8 @@ class ClubAgainstServer : public ::testing::Test {
  protected:
   ClubAgainstServer() : poster_(server_.Address()) {}
 
-  TZorUser Member(const std::string& nick, const std::string& city = "Moscow") {
-    TZorUser m;
-    m.nick = nick;
-    m.pw = "secret1";
-    m.city = city;
-    m.eMail = "a@b.ru";
-    m.dateR = "13.12.2026";
+  static TZorUser Member(const std::string& nick, const std::string& city = "Moscow") {
+    TZorUser m = test::NewMember(nick, city);
     m.sex = 'W';
     return m;
   }

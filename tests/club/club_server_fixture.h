@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "club/club_records.h"
 #include "server/http_server.h"
 #include "server/routes.h"
 
@@ -59,6 +60,18 @@ class InProcessClubServer {
   std::optional<club::HttpServer> server_;
   std::thread runner_;
 };
+
+// A member's account as the account page fills it in, with the password
+// "secret1", ready to be created.
+inline TZorUser NewMember(const std::string& nick, const std::string& city = "Moscow") {
+  TZorUser member;
+  member.nick = nick;
+  member.pw = "secret1";
+  member.city = city;
+  member.eMail = nick + "@club.ru";
+  member.dateR = "13.12.2026";
+  return member;
+}
 
 // A picture of one colour saved as a JPEG of this size.
 inline std::string JpegOfSize(int width, int height) {

@@ -37,13 +37,7 @@ class ResultsWindowsAgainstServer : public ::testing::Test {
   }
 
   void LogInBoris() {
-    TZorUser member;
-    member.nick = "Boris";
-    member.pw = "secret1";
-    member.city = "Moscow";
-    member.eMail = "b@b.ru";
-    member.dateR = "13.12.2026";
-    ASSERT_EQ(CreateAccount(poster, member), CreateAnswer::Created);
+    ASSERT_EQ(CreateAccount(poster, test::NewMember("Boris")), CreateAnswer::Created);
     ASSERT_EQ(LogInMember(session, poster, "Boris", "secret1"), std::nullopt);
   }
 
