@@ -16,13 +16,14 @@ namespace {
 int Usage(const char* why) {
   std::fprintf(stderr,
                "mervolina-club-server admin: %s\n"
-               "usage: mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK|news TEXT\n",
+               "usage: mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK|news TEXT|\n"
+               "       tournament on|off|tournament text TEXT\n",
                why);
   return 2;
 }
 
-// The page is UTF-8: a text that is not would spoil it.
-bool ValidNews(std::string_view text) {
+// The news page is UTF-8: a text that is not would spoil it.
+bool ValidUtf8(std::string_view text) {
   if (text.empty()) return false;
   while (!text.empty()) {
     const std::size_t length = Utf8SequenceLength(text);
@@ -96,13 +97,32 @@ int RunAdmin(int argc, char** argv) {
     return 0;
   }
   if (command == "news" && words.size() == 2) {
-    if (!ValidNews(words[1])) return Usage("the news is a text of UTF-8 characters, not empty");
+    if (!ValidUtf8(words[1])) return Usage("the news is a text of UTF-8 characters, not empty");
     const std::optional<long long> number = store->AddNews(words[1]);
     if (!number) {
       std::fprintf(stderr, "mervolina-club-server admin: the news could not be stored\n");
       return 1;
     }
     std::printf("news %lld added\n", *number);
+    return 0;
+  }
+  if (command == "tournament" && words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
+    if (!store->SetTourRunning(words[1] == "on")) {
+      std::fprintf(stderr, "mervolina-club-server admin: the tournament's switch could not be stored\n");
+      return 1;
+    }
+    std::printf("tournament %s\n", words[1].c_str());
+    return 0;
+  }
+  if (command == "tournament" && words.size() == 3 && words[1] == "text") {
+    // The program receives it in code page 1251.
+    if (!ValidUtf8(words[2]) || !Utf8ToCp1251(words[2]))
+      return Usage("the tournament's text is a text of UTF-8 characters that code page 1251 holds, not empty");
+    if (!store->SetTourText(words[2])) {
+      std::fprintf(stderr, "mervolina-club-server admin: the tournament's text could not be stored\n");
+      return 1;
+    }
+    std::printf("tournament text set\n");
     return 0;
   }
   return Usage(("unknown command or wrong arguments: " + command).c_str());

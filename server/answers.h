@@ -16,6 +16,7 @@ inline constexpr std::string_view kNo = "no";
 inline constexpr std::string_view kFail = "fail";
 inline constexpr std::string_view kUnknown = "unknown";
 inline constexpr std::string_view kShort = "short";
+inline constexpr std::string_view kIp = "ip";
 
 // A value as a record field: blanks become '_', and nothing becomes "#".
 std::string RecordField(std::string_view value);

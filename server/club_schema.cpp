@@ -48,6 +48,37 @@ constexpr const char* kGameStats = R"(CREATE TABLE game_stats (
   x4 BIGINT NOT NULL DEFAULT 0, x5 BIGINT NOT NULL DEFAULT 0, x6 BIGINT NOT NULL DEFAULT 0
 ))";
 
+// The tournament: each member's standing (`written` orders equal values by
+// the record's age), the seats taken at the ten tables, whether a table is
+// in play, and the operator's switch with the text the program shows. A
+// member holds one seat at most, which the unique key keeps even between
+// racing requests.
+constexpr const char* kTourMembers = R"(CREATE TABLE tour_members (
+  nick_key TEXT PRIMARY KEY REFERENCES members (nick_key) ON DELETE CASCADE,
+  score BIGINT NOT NULL, kon BIGINT NOT NULL, rating DOUBLE PRECISION NOT NULL,
+  written BIGINT NOT NULL
+))";
+
+constexpr const char* kTourSeats = R"(CREATE TABLE tour_seats (
+  table_no INTEGER NOT NULL CHECK (table_no BETWEEN 1 AND 10),
+  seat INTEGER NOT NULL CHECK (seat BETWEEN 1 AND 3),
+  nick_key TEXT NOT NULL UNIQUE REFERENCES members (nick_key) ON DELETE CASCADE,
+  token TEXT NOT NULL UNIQUE,
+  address TEXT NOT NULL,
+  PRIMARY KEY (table_no, seat)
+))";
+
+constexpr const char* kTourTables = R"(CREATE TABLE tour_tables (
+  table_no INTEGER PRIMARY KEY CHECK (table_no BETWEEN 1 AND 10),
+  playing INTEGER NOT NULL DEFAULT 0
+))";
+
+constexpr const char* kTourSettings = R"(CREATE TABLE tour_settings (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  status TEXT NOT NULL CHECK (status IN ('Y', 'N')),
+  text TEXT NOT NULL
+))";
+
 const std::vector<Migration> kMigrations = {
     {1, {kMembers}},
     {2, {"CREATE INDEX members_by_rating ON members (rating DESC)"}},
@@ -61,6 +92,13 @@ const std::vector<Migration> kMigrations = {
      {kGameStats, "INSERT INTO game_stats (gid) VALUES (67)",
       "CREATE TABLE stat_likes (member TEXT PRIMARY KEY)"}},
     {6, {"CREATE TABLE news (id BIGINT PRIMARY KEY, added TEXT NOT NULL, text TEXT NOT NULL)"}},
+    {7,
+     {kTourMembers, "CREATE INDEX tour_members_by_score ON tour_members (score DESC, written)",
+      "CREATE INDEX tour_members_by_rating ON tour_members (rating DESC, written)",
+      "CREATE INDEX tour_members_by_kon ON tour_members (kon DESC, written)", kTourSeats, kTourTables,
+      "INSERT INTO tour_tables (table_no) VALUES (1), (2), (3), (4), (5), (6), (7), (8), (9), (10)", kTourSettings,
+      "INSERT INTO tour_settings (id, status, text) VALUES (1, 'Y', 'Welcome to the World Online Tournament!')",
+      "INSERT INTO club_counters (name, value) VALUES ('tour_members', 0)"}},
 };
 
 }  // namespace

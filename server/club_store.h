@@ -60,6 +60,46 @@ struct NewsItem {
   std::string text;
 };
 
+// A member as the tournament shows him; the country is its code "d-nnn".
+struct TourPlayer {
+  std::string nick, city, country, sex;
+  long long score = 0, kon = 0;
+  double rating = 0;
+};
+
+inline constexpr int kTourTables = 10;
+inline constexpr int kTourSeats = 3;
+
+struct TourTable {
+  int number = 0;
+  bool playing = false;
+  std::array<std::optional<TourPlayer>, kTourSeats> seats;  // nothing: free
+};
+
+// What a tournament list is ordered by.
+enum class TourKind { Score, Rating, Kon };
+
+struct TourStanding {
+  bool recorded = false;  // the member has played in the tournament
+  long long score = 0, kon = 0;
+  double rating = 0;
+};
+
+// Who holds a seat, found by the seat's token.
+struct SeatHolder {
+  int table = 0, seat = 0;
+  std::string nick;
+};
+
+struct TourSettings {
+  bool running = true;
+  std::string text;
+};
+
+enum class SeatTake { Taken, Refused, SameAddress, Failed };
+// Giving up a seat is its holder's; clearing one is also the first seat's.
+enum class SeatLeave { GiveUp, Clear };
+
 enum class Created { Ok, Exists, Failed };
 enum class Transfer { Ok, Unknown, Short, Failed };
 enum class GameEnd { Settled, NotFound, Failed };
@@ -130,6 +170,34 @@ class ClubStore {
   bool CountLike(const std::string& member, const std::string& shownNick);
   bool AddGameLine(const std::array<long long, 6>& line);
   std::optional<GameStats> Stats();
+
+  // The tournament's tables, table 10 first.
+  std::optional<std::vector<TourTable>> TourTables();
+  // Seat `seat` of table `table` for member `nick`, taken from `address` under
+  // `token`: refused while the table plays, when the seat is taken, a seat
+  // before it is free or the member holds one already; SameAddress when
+  // another seat of the table came from `address`, unless `anyAddress`.
+  SeatTake TakeSeat(int table, int seat, const std::string& nick, const std::string& address,
+                    const std::string& token, bool anyAddress);
+  // Leaving the first seat frees the whole table; nothing leaves a table in
+  // play. False when refused.
+  bool LeaveSeat(int table, int seat, const std::string& nick, SeatLeave how);
+  // For the game server: who connects with `token`, a table's play, and a
+  // seat emptied whoever holds it (the first seat empties the table).
+  std::optional<SeatHolder> SeatOfToken(const std::string& token);
+  bool SetTablePlaying(int table, bool playing);
+  bool ClearSeat(int table, int seat);
+  // The game server's record of a member's standing after a game.
+  bool WriteStanding(const std::string& nick, long long score, long long kon, double rating);
+  std::optional<TourStanding> Standing(const std::string& nick);
+  // 1 + the recorded members whose value of `kind` is above `value`; -1 on
+  // failure.
+  long long TourPlace(TourKind kind, double value);
+  // Up to ten, the highest value first, an earlier record first among equals.
+  std::optional<std::vector<TourPlayer>> TourTopTen(TourKind kind);
+  std::optional<TourSettings> ReadTourSettings();
+  bool SetTourRunning(bool running);
+  bool SetTourText(const std::string& text);
 
   std::optional<long long> AddNews(const std::string& text);
   // Newest first.

@@ -80,6 +80,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     request.method = std::string(message.method_string());
     request.target = std::string(message.target());
     request.body = message.body();
+    request.host = std::string(message[http::field::host]);
     beast::error_code endpointError;
     const tcp::endpoint peer = Lowest().socket().remote_endpoint(endpointError);
     if (!endpointError) {

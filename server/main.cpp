@@ -6,12 +6,17 @@
 //   --threads N     (default: the machine's cores)
 //   --log-requests  a log line for every request
 //   --certificate FILE --key FILE   HTTPS with this certificate chain and key (PEM)
+//   --game-address A  the tournament's game server as the club publishes it
+//                     (default: the host each request was addressed to)
+//   --game-port P     its base port, table t at P + t (default 25690)
 // and the operator's commands:
 //   mervolina-club-server admin --db DB list
 //   mervolina-club-server admin --db DB add-zors NICK N
 //   mervolina-club-server admin --db DB reset-password NICK PASSWORD
 //   mervolina-club-server admin --db DB remove NICK
 //   mervolina-club-server admin --db DB news TEXT
+//   mervolina-club-server admin --db DB tournament on|off
+//   mervolina-club-server admin --db DB tournament text TEXT
 
 #include <cstdio>
 #include <string>
@@ -28,6 +33,7 @@ int main(int argc, char** argv) {
   ServerOptions options;
   options.threads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
   std::string db = "club.sqlite", files;
+  GameServerPlace game;
   mt::CommandLine args(argc, argv);
   while (const auto flag = args.NextFlag()) {
     if (*flag == "--db") {
@@ -44,6 +50,10 @@ int main(int argc, char** argv) {
       if (const auto v = args.Text()) options.certificateFile = *v;
     } else if (*flag == "--key") {
       if (const auto v = args.Text()) options.keyFile = *v;
+    } else if (*flag == "--game-address") {
+      if (const auto v = args.Text()) game.address = *v;
+    } else if (*flag == "--game-port") {
+      if (const auto v = args.Number(1, kHighestGamePort)) game.port = static_cast<unsigned short>(*v);
     } else if (*flag == "--log-requests") {
       options.logRequests = true;
     } else {
@@ -54,7 +64,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "mervolina-club-server: %s\nusage: mervolina-club-server [--db FILE|postgresql://...] [--port N] "
                  "[--address A] [--files DIR] [--threads N] [--log-requests] [--certificate FILE --key FILE]\n"
-                 "       mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK|news TEXT\n",
+                 "       [--game-address A] [--game-port P]\n"
+                 "       mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK|news TEXT|\n"
+                 "       tournament on|off|tournament text TEXT\n",
                  args.Error().c_str());
     return 2;
   }
@@ -67,7 +79,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   LoginLimits limits;
-  Site site{*store, limits, files};
+  Site site{*store, limits, files, game};
   HttpServer server(options, [&site](const Request& request) { return Route(request, site); });
   if (!server.Start(&error)) {
     LogLine("event=start level=error port=" + std::to_string(options.port) + " error=\"" + error + "\"");

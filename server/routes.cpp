@@ -79,6 +79,13 @@ Reply RunScript(Script script, const Request& request, Site& site) {
   return Text(script(FormFields::Parse(request.body), context));
 }
 
+Reply Tables(const Request& request, Site& site) {
+  ScriptContext context{site.store, site.limits, request.peer};
+  const GameServerPlace published{site.game.address.empty() ? AddressedHost(request.host) : site.game.address,
+                                  site.game.port};
+  return Text(AnswerTables(FormFields::Parse(request.body), context, published));
+}
+
 }  // namespace
 
 std::size_t BodyLimitFor(std::string_view target) {
@@ -91,6 +98,7 @@ Reply Route(const Request& request, Site& site) {
     if (path == "/club/account") return RunScript(AnswerAccount, request, site);
     if (path == "/club/records") return RunScript(AnswerRecords, request, site);
     if (path == "/club/stats") return RunScript(AnswerStats, request, site);
+    if (path == "/club/tables") return Tables(request, site);
     if (path == "/club/photo") return UploadPhoto(request, site);
     return NotFound();
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/account_script.h"
+#include "server/table_script.h"
 
 namespace mt::club {
 
@@ -13,6 +14,7 @@ struct Request {
   std::string target;  // path and query as sent
   std::string body;
   std::string peer;  // the caller's address
+  std::string host;  // the Host header as sent
 };
 
 struct Reply {
@@ -25,6 +27,7 @@ struct Site {
   ClubStore& store;
   LoginLimits& limits;
   std::string files;  // the folder of the served files; empty: none
+  GameServerPlace game;  // without an address: the host each request was addressed to
 };
 
 // The largest body of each kind of request.

@@ -30,7 +30,7 @@ class InProcessClubServer {
     std::string error;
     store_ = club::ClubStore::Open((folder_ / "club.sqlite").string(), 2, &error);
     EXPECT_TRUE(store_) << error;
-    site_.emplace(club::Site{*store_, limits_, ""});
+    site_.emplace(club::Site{*store_, limits_, "", club::GameServerPlace{}});
     club::ServerOptions options;
     options.port = 0;
     options.threads = 2;

@@ -44,7 +44,7 @@ void ClubServerFixture::SetUp() {
   std::string error;
   store = ClubStore::Open(db, 4, &error);
   ASSERT_TRUE(store) << error;
-  site.emplace(Site{*store, limits, folder.string()});
+  site.emplace(Site{*store, limits, folder.string(), GameServerPlace{}});
   options.port = 0;
   options.threads = 4;
   options.headerTimeout = std::chrono::milliseconds(300);
