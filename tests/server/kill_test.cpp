@@ -6,61 +6,21 @@
 
 #include <atomic>
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <set>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include "tests/server/http_call.h"
-
-extern char** environ;
+#include "tests/server/server_process.h"
 
 namespace mt::club {
 namespace {
 
 using test::Form;
 using test::Post;
-
-// The server as a process of its own, its port read from its first line.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::string& db) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string program = MERVOLINA_CLUB_SERVER;
-    std::vector<std::string> words{program, "--db", db, "--port", "0", "--threads", "4"};
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    FILE* lines = fdopen(out[0], "r");
-    char line[128];
-    if (lines && std::fgets(line, sizeof line, lines)) std::sscanf(line, "listening on port %hu", &port_);
-    if (lines) std::fclose(lines);
-  }
-  ~ServerProcess() { Kill(SIGTERM); }
-  void Kill(int signal) {
-    if (pid_ <= 0) return;
-    ::kill(pid_, signal);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-  unsigned short Port() const { return port_; }
-
- private:
-  pid_t pid_ = -1;
-  unsigned short port_ = 0;
-};
+using test::ServerProcess;
 
 std::string Create(unsigned short port, const std::string& nick) {
   return Post(port, "/club/account",

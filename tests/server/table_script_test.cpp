@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <regex>
 
@@ -12,6 +15,7 @@
 #include "server/answers.h"
 #include "server/table_script.h"
 #include "tests/server/club_server_fixture.h"
+#include "tests/server/server_process.h"
 
 namespace mt::club {
 namespace {
@@ -124,6 +128,24 @@ TEST(TableScriptHost, TheAddressedHostLosesItsPortAndAnythingUndialableIsLoopbac
       {"", "127.0.0.1"}, {"a b", "127.0.0.1"}, {"x$y*:80", "127.0.0.1"}, {"[::1", "127.0.0.1"},
       {":80", "127.0.0.1"}};
   for (const auto& [header, host] : cases) EXPECT_EQ(AddressedHost(header), host) << header;
+}
+
+TEST(TableScriptOptions, TheServerPublishesTheGameServerItWasToldOf) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("club-tables-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string db = (folder / "club.sqlite").string();
+  {
+    test::ServerProcess server(db, {"--game-address", "games.example.org", "--game-port", "30000"});
+    ASSERT_NE(server.Port(), 0);
+    EXPECT_EQ(test::Post(server.Port(), "/club/tables", test::Form({{"readtable310", "0"}})).body,
+              EmptyTables("games.example.org", 30000));
+  }
+  for (const char* port : {"0", "65530", "x"}) {
+    test::ServerProcess refused(db, {"--game-port", port});
+    EXPECT_EQ(refused.Port(), 0) << "a table's port would not fit: " << port;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_P(TableScriptTest, SeatsFillInOrderOnePerMemberAndEachTokenNamesItsSeat) {
