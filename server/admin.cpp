@@ -16,8 +16,8 @@ namespace {
 int Usage(const char* why) {
   std::fprintf(stderr,
                "mervolina-club-server admin: %s\n"
-               "usage: mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK|news TEXT|\n"
-               "       tournament on|off|tournament text TEXT\n",
+               "usage: mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK|\n"
+               "       news TEXT|tournament on|off|tournament text TEXT\n",
                why);
   return 2;
 }

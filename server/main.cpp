@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
                  "mervolina-club-server: %s\nusage: mervolina-club-server [--db FILE|postgresql://...] [--port N] "
                  "[--address A] [--files DIR] [--threads N] [--log-requests] [--certificate FILE --key FILE]\n"
                  "       [--game-address A] [--game-port P]\n"
-                 "       mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK|news TEXT|\n"
-                 "       tournament on|off|tournament text TEXT\n",
+                 "       mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK|\n"
+                 "       news TEXT|tournament on|off|tournament text TEXT\n",
                  args.Error().c_str());
     return 2;
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "server/answers.h"
 #include "server/club_text.h"
@@ -171,8 +172,10 @@ std::string AnswerTables(const FormFields& form, ScriptContext& c, const GameSer
   if (form.Has("gid") && form.Value("gid") != "67") return std::string(kFail);
   if (form.Has("readtable310")) return Tables(c, game);
   if (form.Has("serverinforead")) return ServerInfo(c);
-  if (const auto write = form.WithPrefix("client3on")) return WriteSeat(form, c, NumberAfter(write->first, "client3on", kTourSeats));
-  if (const auto read = form.WithPrefix("readclient")) return ReadSeat(form, c, NumberAfter(read->first, "readclient", kTourSeats));
+  if (const auto write = form.WithPrefix("client3on"))
+    return WriteSeat(form, c, NumberAfter(write->first, "client3on", kTourSeats));
+  if (const auto read = form.WithPrefix("readclient"))
+    return ReadSeat(form, c, NumberAfter(read->first, "readclient", kTourSeats));
   if (form.Has("readrating67")) return OwnStanding(form, c);
   if (const auto place = form.WithPrefix("place")) return Place(place->second, c, KindOf(place->first, "place"));
   if (const auto top = form.WithPrefix("top10")) return TopTen(c, KindOf(top->first, "top10"));

@@ -90,9 +90,8 @@ SeatTake ClubStore::TakeSeat(int table, int seat, const std::string& nick, const
     if (*playing || held != 0 || !wanted->holder.empty() ||
         std::any_of(seats.begin(), wanted, [](const SeatRow& s) { return s.holder.empty(); }))
       return SeatTake::Refused;
-    if (!anyAddress &&
-        std::any_of(seats.begin(), seats.end(), [&](const SeatRow& s) { return !s.holder.empty() && s.address == address; }))
-      return SeatTake::SameAddress;
+    const auto sameAddress = [&](const SeatRow& s) { return !s.holder.empty() && s.address == address; };
+    if (!anyAddress && std::any_of(seats.begin(), seats.end(), sameAddress)) return SeatTake::SameAddress;
     sql << "INSERT INTO tour_seats (table_no, seat, nick_key, token, address) VALUES (:t, :s, :k, :tok, :a)",
         soci::use(table), soci::use(seat), soci::use(key), soci::use(token), soci::use(address);
     tx.Commit();

@@ -271,8 +271,9 @@ TEST_P(TableScriptTest, PlacesAndTopTensOfEachKindCountTheRecordedMembers) {
   std::vector<Seed> seeds;
   for (int i = 1; i <= 12; ++i) {
     ASSERT_EQ(Create(test::Numbered("m", i), "secret1"), "ok");
-    seeds.push_back({10 * (i / 2), 13 - i, (i % 5) * 1.25});
-    ASSERT_TRUE(store->WriteStanding(test::Numbered("m", i), seeds.back().score, seeds.back().kon, seeds.back().rating));
+    const Seed seed{10 * (i / 2), 13 - i, (i % 5) * 1.25};
+    seeds.push_back(seed);
+    ASSERT_TRUE(store->WriteStanding(test::Numbered("m", i), seed.score, seed.kon, seed.rating));
   }
   ASSERT_EQ(Create("Idle", "secret1"), "ok");  // no record: never counted
   struct Kind {
@@ -298,7 +299,8 @@ TEST_P(TableScriptTest, PlacesAndTopTensOfEachKindCountTheRecordedMembers) {
     }
     EXPECT_EQ(Tables({{std::string("top10") + k.letter + "67", "0"}, {"nick", "z"}}), expected) << k.letter;
     for (const double probe : {-1.0, 0.0, 2.5, 3.0, 30.0, 1000.0}) {
-      const long long above = std::count_if(seeds.begin(), seeds.end(), [&](const Seed& s) { return k.value(s) > probe; });
+      const long long above =
+          std::count_if(seeds.begin(), seeds.end(), [&](const Seed& s) { return k.value(s) > probe; });
       EXPECT_EQ(Tables({{"gid", "67"}, {std::string("place") + k.letter + "67", RealText(probe)}}),
                 test::NumberReply(above + 1))
           << k.letter << " " << probe;
