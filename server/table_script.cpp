@@ -98,9 +98,10 @@ std::string WriteSeat(const FormFields& form, ScriptContext& c, std::optional<in
   if (!table || !seat || (can != "0" && can != "1" && can != "2")) return std::string(kFail);
   if (!Authenticated(form, c)) return std::string(kNo);
   const std::string nick = Stored(form.Value("nick"));
-  if (can != "1")
-    return std::string(c.store.LeaveSeat(*table, *seat, nick, can == "2" ? SeatLeave::GiveUp : SeatLeave::Clear) ? kOk
-                                                                                                              : kNo);
+  if (can != "1") {
+    const SeatLeave how = can == "2" ? SeatLeave::GiveUp : SeatLeave::Clear;
+    return std::string(c.store.LeaveSeat(*table, *seat, nick, how) ? kOk : kNo);
+  }
   const std::string token = NewToken();
   if (token.empty()) return std::string(kFail);
   switch (c.store.TakeSeat(*table, *seat, nick, c.peer, token, c.peer == kLoopback)) {
