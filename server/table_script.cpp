@@ -132,9 +132,14 @@ std::string OwnStanding(const FormFields& form, ScriptContext& c) {
   return Record({std::to_string(s->score), std::to_string(s->kon), RealText(s->rating)});
 }
 
-std::string Place(const std::string& value, ScriptContext& c, std::optional<TourKind> kind) {
-  const std::optional<double> v = RealNumber(value);
-  if (!kind || !v || !std::isfinite(*v) || std::fabs(*v) > kMostPlaceValue) return std::string(kFail);
+// The value to be placed comes in the field of its kind, "score1",
+// "rating1" or "kon1"; the command's own field is 0.
+std::string Place(const FormFields& form, ScriptContext& c, std::optional<TourKind> kind) {
+  if (!kind) return std::string(kFail);
+  const char* field = *kind == TourKind::Score ? "score1" : *kind == TourKind::Rating ? "rating1" : "kon1";
+  if (!form.Has(field)) return std::string(kFail);
+  const std::optional<double> v = RealNumber(form.Value(field));
+  if (!v || !std::isfinite(*v) || std::fabs(*v) > kMostPlaceValue) return std::string(kFail);
   const long long place = c.store.TourPlace(*kind, *v);
   return place < 0 ? std::string(kFail) : NumberAnswer(place);
 }
@@ -178,7 +183,7 @@ std::string AnswerTables(const FormFields& form, ScriptContext& c, const GameSer
   if (const auto read = form.WithPrefix("readclient"))
     return ReadSeat(form, c, NumberAfter(read->first, "readclient", kTourSeats));
   if (form.Has("readrating67")) return OwnStanding(form, c);
-  if (const auto place = form.WithPrefix("place")) return Place(place->second, c, KindOf(place->first, "place"));
+  if (const auto place = form.WithPrefix("place")) return Place(form, c, KindOf(place->first, "place"));
   if (const auto top = form.WithPrefix("top10")) return TopTen(c, KindOf(top->first, "top10"));
   return std::string(kFail);
 }

@@ -278,13 +278,15 @@ TEST_P(TableScriptTest, PlacesAndTopTensOfEachKindCountTheRecordedMembers) {
   ASSERT_EQ(Create("Idle", "secret1"), "ok");  // no record: never counted
   struct Kind {
     char letter;
+    const char* field;  // where the value to be placed is sent
     std::function<double(const Seed&)> value;
     std::function<std::string(const Seed&)> text;
   };
   const Kind kinds[] = {
-      {'s', [](const Seed& s) { return double(s.score); }, [](const Seed& s) { return std::to_string(s.score); }},
-      {'k', [](const Seed& s) { return double(s.kon); }, [](const Seed& s) { return std::to_string(s.kon); }},
-      {'r', [](const Seed& s) { return s.rating; }, [](const Seed& s) { return RealText(s.rating); }},
+      {'s', "score1", [](const Seed& s) { return double(s.score); },
+       [](const Seed& s) { return std::to_string(s.score); }},
+      {'k', "kon1", [](const Seed& s) { return double(s.kon); }, [](const Seed& s) { return std::to_string(s.kon); }},
+      {'r', "rating1", [](const Seed& s) { return s.rating; }, [](const Seed& s) { return RealText(s.rating); }},
   };
   for (const Kind& k : kinds) {
     std::vector<int> order(seeds.size());
@@ -301,15 +303,15 @@ TEST_P(TableScriptTest, PlacesAndTopTensOfEachKindCountTheRecordedMembers) {
     for (const double probe : {-1.0, 0.0, 2.5, 3.0, 30.0, 1000.0}) {
       const long long above =
           std::count_if(seeds.begin(), seeds.end(), [&](const Seed& s) { return k.value(s) > probe; });
-      EXPECT_EQ(Tables({{"gid", "67"}, {std::string("place") + k.letter + "67", RealText(probe)}}),
+      EXPECT_EQ(Tables({{"gid", "67"}, {std::string("place") + k.letter + "67", "0"}, {k.field, RealText(probe)}}),
                 test::NumberReply(above + 1))
           << k.letter << " " << probe;
     }
   }
   // Worked by hand: scores 60 (m12), 50 50 (m10 m11), 40 40, …; ratings 5 (m4, m9), 3.75 (m3, m8), …
-  EXPECT_EQ(Tables({{"places67", "50"}}), "$2$");
-  EXPECT_EQ(Tables({{"places67", "49,5"}}), "$4$") << "both 50s stand above";
-  EXPECT_EQ(Tables({{"placer67", "3.75"}}), "$3$");
+  EXPECT_EQ(Tables({{"places67", "0"}, {"score1", "50"}}), "$2$");
+  EXPECT_EQ(Tables({{"places67", "0"}, {"score1", "49,5"}}), "$4$") << "both 50s stand above";
+  EXPECT_EQ(Tables({{"placer67", "0"}, {"rating1", "3.75"}}), "$3$");
   EXPECT_EQ(Tables({{"top10s67", "0"}}).substr(0, 28), "$1 m12 Moscow 1-001 W 60*$2 ");
 }
 
@@ -346,11 +348,13 @@ TEST_P(TableScriptTest, MalformedFormsAreRefusedAndStoreNothing) {
       {{"gid", "67"}, {"readclient1", "0"}, {"num", "-1"}},
       {{"gid", "67"}, {"readrating67", "0"}, {"nick", "a'--"}},
       {{"gid", "67"}, {"readrating67", "0"}},
-      {{"gid", "67"}, {"placex67", "1"}},
-      {{"gid", "67"}, {"places68", "1"}},
-      {{"gid", "67"}, {"places67", "abc"}},
-      {{"gid", "67"}, {"places67", "1e300"}},
-      {{"gid", "67"}, {"places67", "nan"}},
+      {{"gid", "67"}, {"placex67", "0"}, {"score1", "1"}},
+      {{"gid", "67"}, {"places68", "0"}, {"score1", "1"}},
+      {{"gid", "67"}, {"places67", "0"}, {"score1", "abc"}},
+      {{"gid", "67"}, {"places67", "0"}, {"score1", "1e300"}},
+      {{"gid", "67"}, {"places67", "0"}, {"score1", "nan"}},
+      {{"gid", "67"}, {"places67", "0"}},
+      {{"gid", "67"}, {"placer67", "0"}, {"score1", "1"}},
       {{"gid", "67"}, {"top10x67", "0"}},
       {{"gid", "67"}, {"top10s6", "0"}},
       {{"gid", "67"}},
