@@ -17,11 +17,14 @@ BoardValue FigureValue(std::int64_t figure, QString hint) {
   return {shown.digits, shown.suffix, std::move(hint), {}};
 }
 
+// The board's value before any figure: "00", with the hint saying why.
+BoardValue NoFigure(QString hint) { return {"00", 0, std::move(hint), {}}; }
+
 // Items 3-5: the first line of a score table.
 BoardValue BestPlayerValue(const std::optional<std::string>& answer, int table, QString hint) {
-  if (!answer) return {"00", 0, hint + QStringLiteral("NO CONNECT"), {}};
+  if (!answer) return NoFigure(hint + QStringLiteral("NO CONNECT"));
   const std::vector<TZorRecord> lines = ParseScoreList(*answer, table);
-  if (lines.empty() || lines.front().nick == "#") return {"00", 0, hint + QText(msg::NoClub), {}};
+  if (lines.empty() || lines.front().nick == "#") return NoFigure(hint + QText(msg::NoClub));
   BoardValue value = FigureValue(lines.front().score, hint + Shown(lines.front().nick));
   value.countryCode = lines.front().country;
   return value;
@@ -101,7 +104,7 @@ void ClubWatch::FetchBoardItem(int item, const ClubSession& club) {
       requests_.Post(statsScript_, StatsForm(), [item, show](std::optional<std::string> answer) {
         const QString hint = item == 1 ? QText(msg::DynamicIQForWindowsPercent) : QText(msg::GamesPlayedWithPCClub);
         const auto stats = answer ? ParseStats(*answer) : std::nullopt;
-        if (!stats) return show({"00", 0, hint + QStringLiteral(": NO CONNECT"), {}});
+        if (!stats) return show(NoFigure(hint + QStringLiteral(": NO CONNECT")));
         show(FigureValue(item == 1 ? DynamicIq(stats->statX[2], stats->statX[3]) : stats->statX[0], hint));
       });
       return;
@@ -121,14 +124,14 @@ void ClubWatch::FetchBoardItem(int item, const ClubSession& club) {
       requests_.Post(kAccountScriptPath, BalanceForm(club.member.nick), [show](std::optional<std::string> answer) {
         const QString hint = QText(msg::Zors);
         const auto zors = answer ? ParseBalance(*answer) : std::nullopt;
-        show(zors ? FigureValue(*zors, hint) : BoardValue{"00", 0, hint + QStringLiteral(": NO CONNECT"), {}});
+        show(zors ? FigureValue(*zors, hint) : NoFigure(hint + QStringLiteral(": NO CONNECT")));
       });
       return;
     default:
       requests_.Post(kAccountScriptPath, MemberCountForm(), [show](std::optional<std::string> answer) {
         const QString hint = QText(msg::ClubMembers);
         const auto members = answer ? LastNumber(*answer) : std::nullopt;
-        show(members ? FigureValue(*members, hint) : BoardValue{"00", 0, hint + QStringLiteral(" NO CONNECT"), {}});
+        show(members ? FigureValue(*members, hint) : NoFigure(hint + QStringLiteral(" NO CONNECT")));
       });
       return;
   }

@@ -8,14 +8,11 @@
 #include <QUrl>
 #include <memory>
 
+#include "club/http_poster.h"
 #include "util/http_client.h"
 
 namespace mt {
 namespace {
-
-QString Text(std::string_view bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
-
-QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Runs `done` on the next turn of the event loop, as an answer would come.
 void Later(QObject* context, ClubAnswer done) {
@@ -38,9 +35,7 @@ AsyncClubPoster::~AsyncClubPoster() {
 }
 
 QNetworkRequest AsyncClubPoster::RequestFor(std::string_view path) const {
-  const QString asked = Text(path);
-  const bool whole = asked.startsWith(QLatin1String("http://")) || asked.startsWith(QLatin1String("https://"));
-  QNetworkRequest request(QUrl(whole ? asked : serverAddress_ + asked));
+  QNetworkRequest request(QUrl(ClubUrl(serverAddress_, path)));
   // The silence allowed between two pieces of the answer.
   request.setTransferTimeout(kReadTimeoutMs);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -49,13 +44,10 @@ QNetworkRequest AsyncClubPoster::RequestFor(std::string_view path) const {
 
 void AsyncClubPoster::Post(std::string_view path, const ClubFields& fields, ClubAnswer done) {
   if (serverAddress_.isEmpty()) return Later(this, std::move(done));
-  std::vector<FormField> form;
-  form.reserve(fields.size());
-  for (const auto& [name, value] : fields) form.emplace_back(Bytes(name), Bytes(value));
   QNetworkRequest request = RequestFor(path);
   request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
   request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kClubUserAgent));
-  Watch(network_->post(request, EncodeForm(form)), std::move(done));
+  Watch(network_->post(request, EncodeForm(FormOf(fields))), std::move(done));
 }
 
 void AsyncClubPoster::Get(std::string_view path, ClubAnswer done) {

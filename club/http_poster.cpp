@@ -21,25 +21,27 @@ HttpClubPoster::HttpClubPoster() : HttpClubPoster(ClubServerAddress()) {}
 
 HttpClubPoster::HttpClubPoster(QString serverAddress) : serverAddress_(std::move(serverAddress)) {}
 
-QString HttpClubPoster::UrlOf(std::string_view path) const {
+QString ClubUrl(const QString& serverAddress, std::string_view path) {
   const QString asked = QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size()));
-  // The remote configuration and the options may name a script by its whole
-  // address.
   if (asked.startsWith(QLatin1String("http://")) || asked.startsWith(QLatin1String("https://"))) return asked;
-  return serverAddress_ + asked;
+  return serverAddress + asked;
+}
+
+std::vector<FormField> FormOf(const ClubFields& fields) {
+  std::vector<FormField> form;
+  form.reserve(fields.size());
+  for (const auto& [name, value] : fields) form.emplace_back(Bytes(name), Bytes(value));
+  return form;
 }
 
 std::optional<std::string> HttpClubPoster::Post(std::string_view path, const ClubFields& fields) {
   if (serverAddress_.isEmpty()) return std::nullopt;
-  std::vector<FormField> form;
-  form.reserve(fields.size());
-  for (const auto& [name, value] : fields) form.emplace_back(Bytes(name), Bytes(value));
-  return BodyOf(HttpPostForm(UrlOf(path), form, kClubAnswerLimits, kClubUserAgent));
+  return BodyOf(HttpPostForm(ClubUrl(serverAddress_, path), FormOf(fields), kClubAnswerLimits, kClubUserAgent));
 }
 
 std::optional<std::string> HttpClubPoster::Get(std::string_view path) {
   if (serverAddress_.isEmpty()) return std::nullopt;
-  return BodyOf(HttpGet(UrlOf(path), kClubAnswerLimits));
+  return BodyOf(HttpGet(ClubUrl(serverAddress_, path), kClubAnswerLimits));
 }
 
 std::string AccountFilePathHere() { return AccountFilePath(ProgramFolder().toStdString()); }

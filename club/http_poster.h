@@ -6,10 +6,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "club/account_requests.h"
+#include "util/http_client.h"
 
 namespace mt {
+
+// Where a club request goes: `path` below `serverAddress` (which ends in
+// '/'), or `path` itself when it is a whole address, as the remote
+// configuration and the options may name a script.
+QString ClubUrl(const QString& serverAddress, std::string_view path);
+// A form's fields as the HTTP client posts them: the bytes as they are.
+std::vector<FormField> FormOf(const ClubFields& fields);
 
 // Posts forms with the club's User-Agent (values percent-encoded as they
 // are, code page 1251) and fetches with the ordinary one, both within the
@@ -25,7 +34,6 @@ class HttpClubPoster final : public ClubPoster {
   std::optional<std::string> Get(std::string_view path) override;
 
  private:
-  QString UrlOf(std::string_view path) const;
   QString serverAddress_;
 };
 
