@@ -89,6 +89,10 @@ struct Match {
 
   // A network client has counted its first deal before the host sent it.
   bool clientAwaitsFirstDeal = false;
+  // A client that came back into a running game is catching up on its
+  // host's records, its own seat's moves among them: until it has caught up,
+  // the player here makes no move.
+  bool ownMovesFromHost = false;
   // Set while a move is under way here (see MoveUnderWay): its flights,
   // sounds and the computer's pause wait in a local event loop, where a tick
   // must not start another move and records from other machines must wait.

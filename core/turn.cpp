@@ -11,8 +11,9 @@
 namespace mt {
 namespace {
 
-bool PlayerToMove(const DealState& deal) {
-  return deal.GameRunning && deal.SeatToMove == kPlayerSeat && deal.Phase == DealPhase::Playing;
+bool PlayerToMove(const Match& match) {
+  const DealState& deal = match.deal;
+  return !match.ownMovesFromHost && deal.GameRunning && deal.SeatToMove == kPlayerSeat && deal.Phase == DealPhase::Playing;
 }
 
 bool Announces(const GameKind& kind) { return kind.NetGame || kind.TourGame; }
@@ -108,7 +109,7 @@ void ComputerMove(Match& match, int seat) {
 
 bool CanClickHandCard(const Match& match, int handSlot) {
   const DealState& deal = match.deal;
-  return PlayerToMove(deal) && deal.Table[kPlaySlot].IsEmpty() && handSlot >= 1 &&
+  return PlayerToMove(match) && deal.Table[kPlaySlot].IsEmpty() && handSlot >= 1 &&
          handSlot <= deal.HandCount[kPlayerSeat] &&
          (deal.ChosenHandCard == 0 || deal.ChosenHandCard == handSlot);
 }
@@ -124,12 +125,12 @@ ClickResult ClickHandCard(Match& match, int handSlot) {
 
 bool CanClickTableSlot(const Match& match, int slot) {
   const DealState& deal = match.deal;
-  return PlayerToMove(deal) && (CanLayOrPlay(deal, slot) || IsLegalMark(deal, slot));
+  return PlayerToMove(match) && (CanLayOrPlay(deal, slot) || IsLegalMark(deal, slot));
 }
 
 ClickResult ClickTableSlot(Match& match, int slot) {
   DealState& deal = match.deal;
-  if (!PlayerToMove(deal)) return ClickResult::Ignored;
+  if (!PlayerToMove(match)) return ClickResult::Ignored;
   const MoveUnderWay underWay(match);
   if (CanLayOrPlay(deal, slot)) {
     match.fx().CloseHint();
@@ -158,14 +159,14 @@ void BeginPlay(Match& match, bool announce) {
 
 ActionResult PressAction(Match& match) {
   DealState& deal = match.deal;
-  if (!deal.GameRunning || !match.buttons.actionEnabled) return ActionResult::Ignored;
+  if (!deal.GameRunning || !match.buttons.actionEnabled || match.ownMovesFromHost) return ActionResult::Ignored;
   const MoveUnderWay underWay(match);
   match.fx().CloseHint();
   if (IsLegalBegin(deal)) {
     BeginPlay(match, true);
     return ActionResult::Began;
   }
-  if (PlayerToMove(deal) && IsLegalTake(deal)) {
+  if (PlayerToMove(match) && IsLegalTake(deal)) {
     match.buttons.actionEnabled = false;
     match.fx().ButtonsChanged();
     if (Announces(match.kind)) match.fx().SendMove({MoveRecord::Kind::Take, 0, 0});

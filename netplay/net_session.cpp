@@ -37,6 +37,15 @@ std::string ChatRecord(int seat, std::string_view text) {
 std::string SeatAwayLine(int seat) { return SeatText(seat) + " away..."; }
 std::string SeatBackLine(int seat) { return SeatText(seat) + " is back"; }
 std::string SeatRefusedLine(int seat) { return SeatText(seat) + " refused"; }
+std::string SeatReturnsLine(int seat) { return SeatText(seat) + " returns"; }
+
+bool IsHostNotice(std::string_view text) {
+  for (int seat = 1; seat <= kSeats; ++seat)
+    for (const std::string& notice :
+         {SeatAwayLine(seat), SeatBackLine(seat), SeatRefusedLine(seat), SeatReturnsLine(seat)})
+      if (text == notice) return true;
+  return false;
+}
 
 // ---- what both ends share
 
@@ -167,6 +176,9 @@ void HostSession::Join(int connection, std::string_view bytes) {
     events_.TableChanged();
     return;
   }
+  // The returning client holds its own moves from the first line to the
+  // last: until then its seat's moves are the host's to replay.
+  wire_.Send(connection, ChatRecord(kHostSeat, SeatReturnsLine(answer.seat)));
   for (const std::string& record : played_) wire_.Send(connection, record);
   SendToSeats(ChatRecord(kHostSeat, SeatBackLine(answer.seat)), 0);
   events_.SeatBack(answer.seat);
@@ -239,7 +251,8 @@ void HostSession::SendDeal(const DealState& deal) {
 }
 
 void HostSession::SendChat(std::string_view text) {
-  if (!broken_) SendToSeats(ChatRecord(kHostSeat, text), 0);
+  // A typed line that reads like the host's notice would steer the clients.
+  if (!broken_ && !IsHostNotice(text)) SendToSeats(ChatRecord(kHostSeat, text), 0);
 }
 
 void HostSession::RejoinTimeUp(int seat) {
@@ -361,7 +374,10 @@ void ClientSession::Apply(const Pending& record) {
       ApplyMove(record.bytes);
       break;
     case RecordKind::Chat:
-      if (const Decoded<ChatLine> line = DecodeChat(record.bytes)) events_.ChatArrived(*line);
+      if (const Decoded<ChatLine> line = DecodeChat(record.bytes)) {
+        TakeNotice(*line);
+        events_.ChatArrived(*line);
+      }
       break;
     case RecordKind::Abort:
       broken_ = true;
@@ -371,6 +387,13 @@ void ClientSession::Apply(const Pending& record) {
     default:
       break;
   }
+}
+
+void ClientSession::TakeNotice(const ChatLine& line) {
+  if (line.seat != kHostSeat || !Accepted()) return;
+  // Only a client that has not moved yet can be the one coming back.
+  if (line.text == SeatReturnsLine(seat_) && !movedHere_) match_.ownMovesFromHost = true;
+  if (line.text == SeatBackLine(seat_)) match_.ownMovesFromHost = false;
 }
 
 void ClientSession::TakeNames(const SeatNameList& names, int lastClientIndex) {

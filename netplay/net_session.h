@@ -75,6 +75,10 @@ class SessionEvents {
 std::string SeatAwayLine(int seat);
 std::string SeatBackLine(int seat);
 std::string SeatRefusedLine(int seat);
+// To the returning client before the game's records, ended by SeatBackLine.
+std::string SeatReturnsLine(int seat);
+// Whether a text is one of the lines above, which only the host may send.
+bool IsHostNotice(std::string_view text);
 
 // What both ends share: records wait in arrival order while a move is under
 // way on this machine, and are applied once it is done.
@@ -179,6 +183,8 @@ class ClientSession : public SessionBase {
   void ApplyDeal(std::string_view bytes);
   void ApplyMove(std::string_view bytes);
   void TakeNames(const SeatNameList& names, int lastClientIndex);
+  // The host's lines about this client's own seat.
+  void TakeNotice(const ChatLine& line);
   void OutOfStep(int seat, const std::string& why);
 
   RecordSplitter splitter_{Sender::Host};

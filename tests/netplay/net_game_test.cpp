@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -125,7 +126,7 @@ struct Machines {
   void Run(const std::function<bool()>& stop = [] { return false; }) {
     for (int round = 0; round < 2000000; ++round) {
       if (stop()) return;
-      if (net.Pump()) continue;
+      if (net.Pump() && !eager) continue;
       for (auto& [machine, participant] : all) participant->Step();
       if (net.Idle()) return;
     }
@@ -134,6 +135,8 @@ struct Machines {
 
   NetPlayOptions options;
   MemoryNet net;
+  // Every machine plays after each piece of bytes, not only once all arrived.
+  bool eager = false;
   std::map<int, std::unique_ptr<NetParticipant>> all;
 };
 
@@ -223,28 +226,46 @@ std::function<bool()> MidDeal(Machines& m) {
 }
 
 TEST(NetGame, AClientThatDropsMidDealRejoinsUnderItsNameAndTheGameFinishes) {
-  Machines m(7, 6);
+  for (const bool eager : {false, true}) {
+    SCOPED_TRACE(eager ? "machines play after every piece" : "machines play once all arrived");
+    Machines m(7, 6);
+    // Playing between pieces, the returning client would otherwise make its
+    // own seat's move before the host's replay of that move has arrived.
+    m.eager = eager;
+    SeatAndStart(m, {"Boris", "Vera"});
+    m.Run(MidDeal(m));
+    ASSERT_FALSE(m[0].Finished());
+
+    m.net.Kill(2);
+    m.Run();
+    EXPECT_EQ(m[0].AwaySeats(), std::vector<int>{3});
+    EXPECT_FALSE(m[0].Finished()) << "the game waits for the seat";
+    EXPECT_EQ(m[1].Log().back(), "chat 1: seat 3 away...");
+
+    // Somebody else cannot take the waiting seat.
+    m.Add(3, "Gleb");
+    m.Run();
+    EXPECT_EQ(m[3].Failure(), "there are no accessible games");
+
+    m.Add(4, "Vera");
+    m.Run();
+    EXPECT_TRUE(m[0].AwaySeats().empty());
+    EXPECT_EQ(m[1].Log().back(), "chat 1: seat 3 is back");
+    ExpectTheSameGame(m, {0, 1, 4}, 6);
+    EXPECT_EQ(m[4].OwnSeat(), 3);
+    EXPECT_FALSE(m[4].Game().ownMovesFromHost);
+  }
+}
+
+TEST(NetGame, TheHostsPlayerCannotTypeTheHostsNoticesAboutASeat) {
+  Machines m;
   SeatAndStart(m, {"Boris", "Vera"});
-  m.Run(MidDeal(m));
-  ASSERT_FALSE(m[0].Finished());
-
-  m.net.Kill(2);
+  auto& host = dynamic_cast<net::HostSession&>(m[0].Listener());
+  for (const char* typed : {"seat 2 returns", "seat 3 is back", "hello all"}) host.SendChat(typed);
   m.Run();
-  EXPECT_EQ(m[0].AwaySeats(), std::vector<int>{3});
-  EXPECT_FALSE(m[0].Finished()) << "the game waits for the seat";
-  EXPECT_EQ(m[1].Log().back(), "chat 1: seat 3 away...");
-
-  // Somebody else cannot take the waiting seat.
-  m.Add(3, "Gleb");
-  m.Run();
-  EXPECT_EQ(m[3].Failure(), "there are no accessible games");
-
-  m.Add(4, "Vera");
-  m.Run();
-  EXPECT_TRUE(m[0].AwaySeats().empty());
-  EXPECT_EQ(m[1].Log().back(), "chat 1: seat 3 is back");
-  ExpectTheSameGame(m, {0, 1, 4}, 6);
-  EXPECT_EQ(m[4].OwnSeat(), 3);
+  EXPECT_EQ(m[1].Log().back(), "chat 1: hello all");
+  EXPECT_EQ(std::count(m[1].Log().begin(), m[1].Log().end(), "chat 1: seat 2 returns"), 0);
+  EXPECT_EQ(std::count(m[1].Log().begin(), m[1].Log().end(), "chat 1: seat 3 is back"), 0);
 }
 
 TEST(NetGame, ASeatThatDoesNotComeBackEndsTheGameEverywhere) {
