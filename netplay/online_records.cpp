@@ -30,7 +30,6 @@ Decoded<int> SenderSeat(std::string_view bytes) {
 
 std::string_view LeadOf(RecordKind kind) {
   switch (kind) {
-    case RecordKind::Connect: return "connect";
     case RecordKind::TimeOut: return "TOut";
     case RecordKind::LeaveTable: return "disA";
     case RecordKind::Abort: return kAbort;
@@ -40,7 +39,9 @@ std::string_view LeadOf(RecordKind kind) {
 }
 
 // The message carries the seat digit after its lead.
-bool SeatInMessage(RecordKind kind) { return kind == RecordKind::Connect || kind == RecordKind::Abort; }
+bool SeatInMessage(RecordKind kind) { return kind == RecordKind::Abort; }
+
+constexpr std::string_view kConnectLead = "connect";
 
 }  // namespace
 
@@ -65,6 +66,28 @@ std::optional<std::string> EncodeResults(const OnlineResults& results, int seat)
     message += std::string(kResultWidth - digits.size(), ' ') + digits;
   }
   return Framed(message, seat);
+}
+
+bool IsSeatToken(std::string_view token) {
+  return token.size() == kSeatTokenLength && std::all_of(token.begin(), token.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || IsDigitByte(c);
+         });
+}
+
+std::optional<std::string> EncodeConnect(const ConnectRecord& connect) {
+  if (!IsSeatToken(connect.token)) return std::nullopt;
+  return Framed(std::string(kConnectLead) + DigitByte(connect.seat) + connect.token, connect.seat);
+}
+
+Decoded<ConnectRecord> DecodeConnect(std::string_view bytes) {
+  const Decoded<int> seat = SenderSeat(bytes);
+  if (!seat) return Refused<ConnectRecord>(seat.error);
+  if (!bytes.starts_with(kConnectLead)) return Refused<ConnectRecord>("the record does not start with \"connect\"");
+  if (bytes[kConnectLead.size()] != bytes.back())
+    return Refused<ConnectRecord>("the seat in the message is not the one in byte 20");
+  const std::string_view token = bytes.substr(kConnectLead.size() + 1, kSeatTokenLength);
+  if (!IsSeatToken(token)) return Refused<ConnectRecord>("the seat's token is not 11 lower-case letters and digits");
+  return {ConnectRecord{*seat, std::string(token)}, {}};
 }
 
 std::optional<std::string> EncodeSeatNotice(RecordKind kind, int seat) {

@@ -33,9 +33,21 @@ using OnlineResults = std::array<int, 3>;
 std::optional<std::string> EncodeOnlineMove(const SeatMove& move);
 std::optional<std::string> EncodeOnlineChat(const ChatLine& line);  // no '#' in the text
 std::optional<std::string> EncodeResults(const OnlineResults& results, int seat);
-// The records that name a seat and nothing else: Connect ("connect" + the
-// own seat), TimeOut ("TOut"), LeaveTable ("disA"), each with the sender's
-// seat in byte 20; Abort ("abort" + the seat that left) and TimeUp ("T", the
+// The first record on a table's connection: "connect" + the own seat + the
+// seat's token from the club's seat write, which proves the seat is the
+// sender's; byte 20 the seat again. Nothing when the seat is not 1-3 or the
+// token is not 11 lower-case letters and digits.
+inline constexpr std::size_t kSeatTokenLength = 11;
+struct ConnectRecord {
+  int seat = 0;
+  std::string token;
+  bool operator==(const ConnectRecord&) const = default;
+};
+bool IsSeatToken(std::string_view token);
+std::optional<std::string> EncodeConnect(const ConnectRecord& connect);
+Decoded<ConnectRecord> DecodeConnect(std::string_view bytes);
+// The records that name a seat and nothing else: TimeOut ("TOut"),
+// LeaveTable ("disA"), each with the sender's seat in byte 20; Abort ("abort" + the seat that left) and TimeUp ("T", the
 // seat whose time ran out in byte 20), sent by the server.
 std::optional<std::string> EncodeSeatNotice(RecordKind kind, int seat);
 std::string EncodeGameOver();

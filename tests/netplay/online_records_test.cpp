@@ -30,7 +30,7 @@ TEST(OnlineRecords, EveryRecordIsItsMessageFilledWithHashesAndTheSeatInByteTwent
       {EncodeOnlineChat({3, "eighteen bytes ..."}), "seighteen bytes ...3"},
       {EncodeResults({12, -3, 100}, 1), "o   12   -3  100###1"},
       {EncodeResults({99999, -9999, 0}, 1), "o99999-9999    0###1"},
-      {EncodeSeatNotice(RecordKind::Connect, 2), "connect2" + Hashes(11) + "2"},
+      {EncodeConnect({2, "k3x9a0b7c1d"}), "connect2k3x9a0b7c1d2"},
       {EncodeSeatNotice(RecordKind::TimeOut, 3), "TOut" + Hashes(15) + "3"},
       {EncodeSeatNotice(RecordKind::LeaveTable, 1), "disA" + Hashes(15) + "1"},
       {EncodeSeatNotice(RecordKind::Abort, 2), "abort2" + Hashes(14)},
@@ -60,7 +60,12 @@ TEST(OnlineRecords, ComeBackAsTheyWent) {
     ASSERT_TRUE(decoded) << decoded.error;
     EXPECT_EQ(*decoded, results);
   }
-  for (const RecordKind kind : {RecordKind::Connect, RecordKind::TimeOut, RecordKind::LeaveTable, RecordKind::Abort,
+  for (const int seat : {1, 2, 3}) {
+    const Decoded<ConnectRecord> decoded = DecodeConnect(*EncodeConnect({seat, "0123456789z"}));
+    ASSERT_TRUE(decoded) << decoded.error;
+    EXPECT_EQ(*decoded, (ConnectRecord{seat, "0123456789z"}));
+  }
+  for (const RecordKind kind : {RecordKind::TimeOut, RecordKind::LeaveTable, RecordKind::Abort,
                                 RecordKind::TimeUp})
     for (const int seat : {1, 2, 3}) {
       const Decoded<int> decoded = DecodeSeatNotice(kind, *EncodeSeatNotice(kind, seat));
@@ -82,7 +87,10 @@ TEST(OnlineRecords, WhatDoesNotFitIsNotEncoded) {
   EXPECT_FALSE(EncodeResults({100000, 0, 0}, 1));
   EXPECT_FALSE(EncodeResults({-10000, 0, 0}, 1));
   EXPECT_FALSE(EncodeSeatNotice(RecordKind::Move, 1));
-  EXPECT_FALSE(EncodeSeatNotice(RecordKind::Connect, 4));
+  EXPECT_FALSE(EncodeSeatNotice(RecordKind::TimeOut, 4));
+  EXPECT_FALSE(EncodeConnect({4, "0123456789z"}));
+  for (const char* token : {"", "0123456789", "0123456789ab", "0123456789A", "01234567#9z", "0123456789\xe0"})
+    EXPECT_FALSE(EncodeConnect({1, token})) << token;
 }
 
 TEST(OnlineRecords, MalformedRecordsAreRefusedWithTheirReason) {
@@ -100,8 +108,11 @@ TEST(OnlineRecords, MalformedRecordsAreRefusedWithTheirReason) {
       {ErrorOf(DecodeResults("o        -3  100###1")), "result 1"},
       {ErrorOf(DecodeResults("o   12   --  100###1")), "result 2"},
       {ErrorOf(DecodeResults("o   12   -3  100#x#1")), "'#' alone"},
-      {ErrorOf(DecodeSeatNotice(RecordKind::Connect, "connect2" + Hashes(11) + "3")), "not the one in byte 20"},
-      {ErrorOf(DecodeSeatNotice(RecordKind::Connect, "connect" + Hashes(12) + "3")), "not the one in byte 20"},
+      {ErrorOf(DecodeConnect("connect2k3x9a0b7c1d3")), "not the one in byte 20"},
+      {ErrorOf(DecodeConnect("connect" + Hashes(12) + "3")), "not the one in byte 20"},
+      {ErrorOf(DecodeConnect("connect3" + Hashes(11) + "3")), "token"},
+      {ErrorOf(DecodeConnect("connect3k3x9a0b7c1D3")), "token"},
+      {ErrorOf(DecodeConnect("connexx3k3x9a0b7c1d3")), "start with \"connect\""},
       {ErrorOf(DecodeSeatNotice(RecordKind::TimeOut, "TOutX" + Hashes(14) + "3")), "'#' alone"},
       {ErrorOf(DecodeSeatNotice(RecordKind::LeaveTable, "TOut" + Hashes(15) + "3")), "start with \"disA\""},
       {ErrorOf(DecodeSeatNotice(RecordKind::Abort, "abort9" + Hashes(14))), "seat '9'"},

@@ -75,7 +75,7 @@ std::vector<Cut> ServerRecords() {
 
 std::vector<Cut> ProgramRecords() {
   return {
-      {RecordKind::Connect, *EncodeSeatNotice(RecordKind::Connect, 2)},
+      {RecordKind::Connect, *EncodeConnect({2, "k3x9a0b7c1d"})},
       {RecordKind::Move, *EncodeOnlineMove({{K::Mark, 0, 9}, 2})},
       {RecordKind::Chat, *EncodeOnlineChat({2, "hello"})},
       {RecordKind::Results, *EncodeResults({10, -4, -6}, 1)},
