@@ -14,8 +14,9 @@ inline int LocalSeat(int seat, int ownSeat) { return ((seat - ownSeat - 1) % kSe
 inline int SeatOfLocal(int localSeat, int ownSeat) { return (ownSeat + localSeat - 1) % kSeats + 1; }
 
 // The seat whose machine sends the next move of the deal: the seat to move
-// (the one that opens, for the begin), or the host for the seat its computer
-// plays. 0 when no deal is on the table or it is over.
+// (the one that opens, for the begin; at a tournament table seat 1), or the
+// host for the seat its computer plays. 0 when no deal is on the table or it
+// is over.
 int SenderOfNextMove(const Match& match);
 
 }  // namespace mt::net
