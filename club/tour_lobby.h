@@ -79,7 +79,6 @@ struct TourLobby {
   TZorClient own;
   bool standingRead = false;
   std::optional<std::int64_t> place;  // by score; nothing when it could not be read
-  bool operator==(const TourLobby&) const = default;
 };
 
 inline bool HoldsSeat(const TourLobby& lobby) { return lobby.lobbyTable != 0; }

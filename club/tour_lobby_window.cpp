@@ -46,6 +46,18 @@ QString TableNumber(int table) { return QString::number(table).rightJustified(2,
 // "Figures has points: No": the tournament plays without it.
 QString TableRule() { return QText(msg::FiguresHasPoints) + ": " + QText(msg::NoClub); }
 
+// How far a button that cannot be clicked is lightened, per cent.
+constexpr int kDimmed = 45;
+
+// Bright where a click does something, dimmed where it cannot; a seat's
+// occupant stays readable either way.
+void Dim(TZorCardsButton& seat, bool dimmed) {
+  seat.SetKLightSB(dimmed ? kDimmed : 0);
+  QPalette palette = seat.palette();
+  palette.setColor(QPalette::ButtonText, dimmed ? QColor(20, 40, 100) : QColor(255, 255, 255));
+  seat.setPalette(palette);
+}
+
 // Point sizes as the platform's fonts take them, at 96 dots an inch.
 int PixelsOfPoints(int points) { return points * 4 / 3; }
 
@@ -89,6 +101,7 @@ TFTour3::TFTour3(ClubPoster& poster, std::string recordsScript, const ClubSessio
       const QString name = label->objectName() + QChar(static_cast<char16_t>('a' + s - 1));
       TZorCardsButton* button = MakeClubButton(this, name, SeatPlace(t, s), options.design);
       button->setFont(ProgramFont("Arial", 12, true));
+      button->SetGrayDis(false);
       button->installEventFilter(this);
       connect(button, &QPushButton::clicked, this, [this, t, s] { Exclusively([this, t, s] { ClickSeat(t, s); }); });
       seats_[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(s - 1)] = button;
@@ -166,20 +179,24 @@ void TFTour3::ShowLobby() {
       TZorCardsButton* button = seats_[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(s - 1)];
       button->setText(QText(SeatButtonText(shown)));
       button->setEnabled(shown.enabled);
-      // Bright where a click does something, dimmed where it cannot.
       button->SetColorSB(shown.caption == SeatCaption::LogOff ? DRed : shown.enabled ? DGreen : DBlue);
-      button->SetKLightSB(shown.enabled ? 0 : 45);
+      Dim(*button, !shown.enabled);
     }
   }
   const bool running = TournamentRunning(lobby_);
-  status_->setPixmap(QPixmap::fromImage(ProgramPicture(running ? QStringLiteral("GTourOn") : QStringLiteral("GTourOff"))
-                                            .scaled(kStatusSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  const QImage& icon = ProgramPicture(running ? QStringLiteral("GTourOn") : QStringLiteral("GTourOff"));
+  status_->setPixmap(icon.isNull() ? QPixmap()
+                                   : QPixmap::fromImage(icon.scaled(kStatusSize, Qt::KeepAspectRatio,
+                                                                    Qt::SmoothTransformation)));
   status_->setToolTip(QText(running ? msg::ServerOn : msg::ServerOff));
   const std::string text = lobby_.info ? lobby_.info->text : std::string();
   serverText_->setFont(ProgramFont("Comic Sans MS", PixelsOfPoints(ServerTextSize(text)), true));
   serverText_->setText(lobby_.info ? FromCp1251(text) : QText(msg::NoConnect));
   const bool free = LobbyButtonsEnabled(lobby_);
-  for (TZorCardsButton* button : {refresh_, topTen_, close_}) button->setEnabled(free);
+  for (TZorCardsButton* button : {refresh_, topTen_, close_}) {
+    button->setEnabled(free);
+    button->SetKLightSB(free ? 0 : kDimmed);
+  }
 
   QImage picture(panel_->size(), QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);

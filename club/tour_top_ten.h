@@ -19,7 +19,6 @@ struct TourTopView {
   std::vector<TourTopLine> lines;
   // The member's place; nothing when it could not be read.
   std::optional<std::int64_t> place;
-  bool operator==(const TourTopView&) const = default;
 };
 
 // The top ten by `kind`, without entries whose nick is "#", and the place
