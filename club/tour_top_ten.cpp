@@ -1,5 +1,7 @@
 #include "club/tour_top_ten.h"
 
+#include "club/account_pages.h"
+
 
 namespace mt {
 
@@ -21,6 +23,11 @@ TourTopView ReadTourTopView(ClubPoster& poster, TournamentKind kind, const TZorC
   }
   view.place = ReadTourPlace(poster, kind, OwnValueOf(own, kind));
   return view;
+}
+
+std::string TourValueText(TournamentKind kind, const std::string& value) {
+  if (kind != TournamentKind::Rating) return value;
+  return ClubRatingText(RealNumber(value).value_or(0));
 }
 
 std::string PlacePictureName(std::int64_t place) {

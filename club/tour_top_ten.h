@@ -25,6 +25,10 @@ struct TourTopView {
 // of the member's own value.
 TourTopView ReadTourTopView(ClubPoster& poster, TournamentKind kind, const TZorClient& own);
 
+// A line's value as the club's pages write it: a rating with three
+// decimals after a ',', the score and the deals as they are.
+std::string TourValueText(TournamentKind kind, const std::string& value);
+
 // The picture of a place among the ten ("GPlace01" ... "GPlace10"), laid
 // over the medal; empty for any other place.
 std::string PlacePictureName(std::int64_t place);

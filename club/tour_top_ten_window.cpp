@@ -31,6 +31,7 @@ TFormTourTop10::TFormTourTop10(ClubPoster& poster, TZorClient own, const DesignO
     : QDialog(parent),
       poster_(poster),
       own_(std::move(own)),
+      dark_(design.darkDesign),
       look_(std::make_unique<ClubLook>(LookOf(design, QString()))),
       ok_(MakeClubButton(this, "Button1",
                          {kTourTopTenSize.width() - 24 - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight},
@@ -71,7 +72,10 @@ void TFormTourTop10::Relabel() {
 void TFormTourTop10::ChooseKind(TournamentKind kind) {
   kind_ = kind;
   view_ = ReadTourTopView(poster_, kind_, own_);
-  for (std::size_t k = 0; k < kKinds.size(); ++k) kinds_[k]->SetColorSB(kKinds[k] == kind_ ? DGreen : DRed);
+  // The dark design's gold caption reads on blue, not on green.
+  const TColorSB usual = dark_ ? DCards : DRed;
+  const TColorSB chosen = dark_ ? DNavy : DGreen;
+  for (std::size_t k = 0; k < kKinds.size(); ++k) kinds_[k]->SetColorSB(kKinds[k] == kind_ ? chosen : usual);
   update();
 }
 
@@ -101,7 +105,7 @@ void TFormTourTop10::paintEvent(QPaintEvent*) {
                      ElidedText(font, FromCp1251(line.city), 130));
     painter.setPen(look_->value);
     painter.drawText(QRect(kValueRight - 80, y, 80, kRowStep), Qt::AlignRight | Qt::AlignVCenter,
-                     QString::fromStdString(line.value));
+                     QString::fromStdString(TourValueText(kind_, line.value)));
   }
   if (!view_.place) return;
   const std::string placePicture = PlacePictureName(*view_.place);

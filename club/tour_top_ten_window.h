@@ -37,6 +37,7 @@ class TFormTourTop10 : public QDialog {
 
   ClubPoster& poster_;
   TZorClient own_;
+  bool dark_;
   TournamentKind kind_ = TournamentKind::Score;
   TourTopView view_;
   std::unique_ptr<ClubLook> look_;

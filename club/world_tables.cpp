@@ -2,6 +2,7 @@
 
 #include "club/account_pages.h"
 #include "club/results_requests.h"
+#include "club/tour_top_ten.h"
 #include "records/top_ten_places.h"
 #include "util/cp1251.h"
 
@@ -72,7 +73,7 @@ WorldTableView ReadTournament(ClubPoster& poster, TournamentKind kind) {
   for (const TourTopLine& line : *topTen)
     if (Drawn(line.nick))
       view.lines.push_back({PlaceText(line.place), line.country, Cp1251ToUtf8(line.nick), Cp1251ToUtf8(line.city),
-                            line.value, false});
+                            TourValueText(kind, line.value), false});
   return view;
 }
 

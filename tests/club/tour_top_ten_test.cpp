@@ -47,6 +47,15 @@ TEST(TourTopTen, WhatCouldNotBeReadIsNotShown) {
   EXPECT_EQ(view.place, std::nullopt);
 }
 
+TEST(TourTopTen, ARatingIsWrittenAsTheClubsPagesWriteIt) {
+  const std::tuple<TournamentKind, const char*, const char*> cases[] = {
+      {TournamentKind::Rating, "2.5", "2,500"},   {TournamentKind::Rating, "-0.12345", "-0,123"},
+      {TournamentKind::Rating, "17", "17,000"},   {TournamentKind::Score, "-20", "-20"},
+      {TournamentKind::Deals, "118", "118"},
+  };
+  for (const auto& [kind, value, text] : cases) EXPECT_EQ(TourValueText(kind, value), text) << value;
+}
+
 TEST(TourTopTen, AMedalForTheTenBest) {
   const std::pair<std::int64_t, const char*> cases[] = {
       {1, "GPlace01"}, {9, "GPlace09"}, {10, "GPlace10"}, {11, ""}, {0, ""}, {-1, ""}};

@@ -274,7 +274,7 @@ TEST_F(TourWindowsAgainstServer, TheTopTenShowsTheStandingsTheGameServerWrote) {
   };
   const Case cases[] = {
       {"ButtonKindS", {{"Anna", "50"}, {"Vera", "40"}, {"Boris", "30"}}, 3},
-      {"ButtonKindR", {{"Vera", "2.5"}, {"Anna", "1"}, {"Boris", "-0.5"}}, 3},
+      {"ButtonKindR", {{"Vera", "2,500"}, {"Anna", "1,000"}, {"Boris", "-0,500"}}, 3},
       {"ButtonKindK", {{"Anna", "6"}, {"Boris", "5"}, {"Vera", "4"}}, 2},
   };
   for (const Case& c : cases) {
@@ -282,7 +282,7 @@ TEST_F(TourWindowsAgainstServer, TheTopTenShowsTheStandingsTheGameServerWrote) {
     const TourTopView& view = window.View();
     ASSERT_TRUE(view.connected) << c.button;
     std::vector<std::pair<std::string, std::string>> lines;
-    for (const TourTopLine& line : view.lines) lines.emplace_back(line.nick, line.value);
+    for (const TourTopLine& line : view.lines) lines.emplace_back(line.nick, TourValueText(window.Kind(), line.value));
     EXPECT_EQ(lines, c.lines) << c.button;
     EXPECT_EQ(view.place, c.place) << c.button;
   }
