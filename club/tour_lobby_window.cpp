@@ -27,10 +27,10 @@ constexpr int kSeatsLeft = 126, kSeatWidth = 160, kSeatStep = 168;
 constexpr int kColumnLeft = kSeatsLeft + 2 * kSeatStep + kSeatWidth + 16;
 constexpr int kColumnWidth = kTourLobbySize.width() - kColumnLeft - 12;
 constexpr QSize kStatusSize(64, 64);
-constexpr QRect kStatusPlace(kColumnLeft + (kColumnWidth - 64) / 2, kRowsTop, 64, 64);
-constexpr QRect kPanelHeadPlace(kColumnLeft, kRowsTop + 76, kColumnWidth, 28);
-constexpr QRect kPanelPlace(kColumnLeft, kPanelHeadPlace.bottom() + 4, kColumnWidth, 6 * 46);
+constexpr QRect kStatusPlace(QPoint(kColumnLeft + (kColumnWidth - kStatusSize.width()) / 2, kRowsTop), kStatusSize);
+constexpr QRect kPanelHeadPlace(kColumnLeft, kStatusPlace.bottom() + 12, kColumnWidth, 28);
 constexpr int kPanelRowHeight = 46;
+constexpr QRect kPanelPlace(kColumnLeft, kPanelHeadPlace.bottom() + 4, kColumnWidth, 6 * kPanelRowHeight);
 // The server's text under the tables, and the buttons at the bottom.
 constexpr int kTablesBottom = kRowsTop + kTourTables * kRowStep;
 constexpr QRect kServerTextPlace(16, kTablesBottom + 4, kTourLobbySize.width() - 32, 64);
@@ -126,9 +126,7 @@ TFTour3::TFTour3(ClubPoster& poster, std::string recordsScript, const ClubSessio
   connect(refresh_, &QPushButton::clicked, this, [this] { Exclusively([this] { Refresh(); }); });
   connect(topTen_, &QPushButton::clicked, this, [this] { Exclusively([this] { OpenTopTen(); }); });
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-  busy_ = true;
   OpenLobby(lobby_, poster_, link_, session_.member, std::move(publicAddress));
-  busy_ = false;
   timer1_.Start(kLobbyRefreshMs);
   timer2_.Start(kLobbyConnectionMs);
   Relabel();
