@@ -1,6 +1,7 @@
 #include "club/tour_lobby_window.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -120,7 +121,6 @@ TFTour3::TFTour3(ClubPoster& poster, std::string recordsScript, const ClubSessio
   panelHead_->setObjectName("LabelPl");
   panelHead_->setGeometry(kPanelHeadPlace);
   panelHead_->setAlignment(Qt::AlignCenter);
-  panelHead_->setFont(ProgramFont("Comic Sans MS", 17, true));
   panelHead_->setPalette(titlePalette);
   panel_->setGeometry(kPanelPlace);
   connect(refresh_, &QPushButton::clicked, this, [this] { Exclusively([this] { Refresh(); }); });
@@ -165,7 +165,13 @@ void TFTour3::Relabel() {
   refresh_->setToolTip(QText(msg::NumberGames) + " 1");
   topTen_->setText(QText(msg::Top10));
   close_->setText(QText(msg::CloseClub));
-  panelHead_->setText(QText(msg::MyResults));
+  // The heading keeps to the column in every language.
+  const QString head = QText(msg::MyResults);
+  int size = 17;
+  while (size > 11 && QFontMetrics(ProgramFont("Comic Sans MS", size, true)).horizontalAdvance(head) > kColumnWidth)
+    --size;
+  panelHead_->setFont(ProgramFont("Comic Sans MS", size, true));
+  panelHead_->setText(head);
   ShowLobby();
 }
 
