@@ -15,10 +15,8 @@
 #include "club/passport_window.h"
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
-#include "presentation/card_tables.h"
 #include "presentation/cards_button.h"
 #include "presentation/notice_window.h"
-#include "presentation/resource_library.h"
 #include "presentation/table_painter.h"
 #include "util/sound.h"
 
@@ -41,20 +39,6 @@ const QColor kTextColour(0, 0, 128);
 const QColor kBoardColour(250, 244, 228);
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
-// The dark design's own backdrop, or the plain look of the second design
-// without it.
-ClubLook ChatLook(const DesignOptions& design) {
-  if (!design.darkDesign) return LookOf(design, QString());
-  ClubLook look = LookOf(design, QString());
-  if (LoadLibraryImage(QStringLiteral("GFormChat"), QString::fromUtf8(kSkinLibrary.data(), kSkinLibrary.size()),
-                       look.backdrop))
-    return look;
-  DesignOptions plain = design;
-  plain.darkDesign = false;
-  plain.windowDesign = WindowDesign::Design2;
-  return LookOf(plain, QString());
-}
 
 // The round refresh button: red at rest, green while the pointer is over
 // it, one pixel down and right while pressed.
@@ -120,7 +104,7 @@ TFormChat::TFormChat(ClubPoster& poster, std::string script, const ClubSession& 
       options_(options),
       chat_(chat),
       chatFile_(std::move(chatFile)),
-      look_(std::make_unique<ClubLook>(ChatLook(options.design))),
+      look_(std::make_unique<ClubLook>(DarkSkinLook(options.design, QStringLiteral("GFormChat")))),
       board_(new PagePicture(this, "ImageChat")),
       message_(new QLineEdit(this)),
       send_(MakeClubButton(this, "Button3", kSendPlace, options.design)),

@@ -75,6 +75,14 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
   return value;
 }
 
+std::optional<double> RealNumber(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 std::string WriteReal(double value) {
   if (!std::isfinite(value) || std::fabs(value) < 0.00001) return "0";
   // The largest double takes 309 digits before the point; no value at or

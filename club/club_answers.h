@@ -44,6 +44,10 @@ std::optional<std::int64_t> LastNumber(std::string_view answer);
 // A whole decimal number, '-' allowed, nothing else around it.
 std::optional<std::int64_t> WholeNumber(std::string_view text);
 
+// A real as the club writes it: digits with '.' as the decimal separator,
+// '-' allowed, no exponent, nothing else around it.
+std::optional<double> RealNumber(std::string_view text);
+
 // A real as the club reads it: '.' as decimal separator whatever the
 // locale, plain digits (never an exponent), the shortest text that reads
 // back to the same value. Values below 0.00001 in absolute value, and

@@ -87,6 +87,15 @@ ClubLook LookOf(const DesignOptions& design, const QString& backdropName) {
   return look;
 }
 
+ClubLook DarkSkinLook(const DesignOptions& design, const QString& darkBackdrop) {
+  ClubLook look = LookOf(design, QString());
+  if (!design.darkDesign || LoadLibraryImage(darkBackdrop, FromView(kSkinLibrary), look.backdrop)) return look;
+  DesignOptions plain = design;
+  plain.darkDesign = false;
+  plain.windowDesign = WindowDesign::Design2;
+  return LookOf(plain, QString());
+}
+
 namespace {
 
 void PaintClubHeader(QPainter& painter, int width, const ClubLook& look, const QString& caption,

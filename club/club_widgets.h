@@ -68,6 +68,10 @@ struct ClubLook {
   QColor title;
 };
 ClubLook LookOf(const DesignOptions& design, const QString& backdropName);
+// The look of a window whose dark design has a backdrop of its own in the
+// skin (`darkBackdrop`): without that picture it takes the plain look of
+// the second design.
+ClubLook DarkSkinLook(const DesignOptions& design, const QString& darkBackdrop);
 
 // A whole club window's ground: the backdrop, or the ground colour, and the
 // header with the skin's title lettering `lettering` ("MyAccount") over a

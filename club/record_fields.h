@@ -24,6 +24,14 @@ inline bool TakeWhole(const std::vector<std::string>& fields, std::size_t number
   return value.has_value();
 }
 
+inline bool TakeReal(const std::vector<std::string>& fields, std::size_t number, double& into) {
+  const std::string* field = Field(fields, number);
+  if (!field) return true;
+  const auto value = RealNumber(*field);
+  if (value) into = *value;
+  return value.has_value();
+}
+
 inline void TakeText(const std::vector<std::string>& fields, std::size_t number, std::string& into) {
   if (const std::string* field = Field(fields, number)) into = *field;
 }

@@ -2,6 +2,7 @@
 
 #include "club/account_pages.h"
 #include "club/results_requests.h"
+#include "club/tour_top_ten.h"
 #include "records/top_ten_places.h"
 #include "util/cp1251.h"
 
@@ -66,10 +67,13 @@ WorldTableView ReadAccountRating(ClubPoster& poster) {
 
 WorldTableView ReadTournament(ClubPoster& poster, TournamentKind kind) {
   WorldTableView view;
-  const std::optional<std::vector<TZorRecord>> topTen = ReadTournamentTopTen(poster, kind);
+  const std::optional<std::vector<TourTopLine>> topTen = ReadTournamentTopTen(poster, kind);
   if (!topTen) return view;
   view.connected = true;
-  view.lines = RecordLines(*topTen, nullptr);
+  for (const TourTopLine& line : *topTen)
+    if (Drawn(line.nick))
+      view.lines.push_back({PlaceText(line.place), line.country, Cp1251ToUtf8(line.nick), Cp1251ToUtf8(line.city),
+                            TourValueText(kind, line.value), false});
   return view;
 }
 

@@ -54,6 +54,8 @@ std::string_view FixedTitle(FixedTitleId title) {
     case FixedTitleId::LocalGamesWithPc: return "WINDOWS. LOCAL GAMES WITH PC";
     case FixedTitleId::NetGames: return "WINDOWS. NET GAMES";
     case FixedTitleId::WorldStats: return "WORLD STATS";
+    case FixedTitleId::WorldOnlineTournament: return "WORLD ONLINE TOURNAMENT";
+    case FixedTitleId::OnlineTopTen: return "ONLINE TOP TEN";
   }
   return {};
 }

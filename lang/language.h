@@ -32,9 +32,11 @@ enum class FixedTitleId {
   LocalGamesWithPc,
   NetGames,
   WorldStats,
+  WorldOnlineTournament,
+  OnlineTopTen,
 };
-// The titles of the club's result tables and statistics, the same in every
-// language.
+// The titles of the club's result tables, statistics and tournament, the
+// same in every language.
 std::string_view FixedTitle(FixedTitleId title);
 
 // "Eng", "Rus", ... for per-language pictures; Japanese and Korean use "Eng".

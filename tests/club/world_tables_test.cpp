@@ -187,6 +187,12 @@ TEST_F(WorldTablesTest, TheTournamentTableReadsItsKind) {
                                         {"2.", "1-001", "Boris", "Moscow", "12", false}};
   EXPECT_EQ(view.lines, lines);
 
+  FakePoster rating({"$1 Anna Kiev 1-047 W 2.5*$2 Boris Moscow 1-001 M -0.75*"});
+  const WorldTableView ratings = Read(rating, WorldTable::Tournament, kMember, TournamentKind::Rating);
+  ASSERT_EQ(ratings.lines.size(), 2u) << "a rating is a mean result per deal";
+  EXPECT_EQ(ratings.lines[0].value, "2,500");
+  EXPECT_EQ(ratings.lines[1].value, "-0,750");
+
   FakePoster refusing({"fail"});
   EXPECT_FALSE(Read(refusing, WorldTable::Tournament).connected);
 }

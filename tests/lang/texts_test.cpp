@@ -58,7 +58,7 @@ std::vector<NamedText> TextsOf(int lang) {
 }
 
 TEST(Texts, EveryEntryHasATextInEveryLanguage) {
-  EXPECT_EQ(kMessageCount, 402);
+  EXPECT_EQ(kMessageCount, 409);
   for (int i = 0; i < kMessageCount; ++i)
     for (int lang = 0; lang < kLanguages; ++lang)
       EXPECT_FALSE(TextIn(Message{i}, lang).empty()) << kMessageNames[i] << " in " << LanguageCode(lang);
@@ -340,6 +340,8 @@ TEST(Texts, TitlesTheSameInEveryLanguage) {
       {FixedTitleId::LocalGamesWithPc, "WINDOWS. LOCAL GAMES WITH PC"},
       {FixedTitleId::NetGames, "WINDOWS. NET GAMES"},
       {FixedTitleId::WorldStats, "WORLD STATS"},
+      {FixedTitleId::WorldOnlineTournament, "WORLD ONLINE TOURNAMENT"},
+      {FixedTitleId::OnlineTopTen, "ONLINE TOP TEN"},
   };
   for (int lang = 0; lang < kLanguages; ++lang) {
     SetCurrentLanguage(lang);
