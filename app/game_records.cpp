@@ -21,12 +21,14 @@ std::string PlayerListPathIn(const QString& folder, bool netGame) {
 
 std::string GameRecords::ListPath() const { return PlayerListPathIn(folder_, netGame_); }
 
-FinishOutcome GameRecords::Finish(const Match& match, std::time_t now, std::optional<double> clubRating) {
+FinishOutcome GameRecords::Finish(const Match& match, std::time_t now, std::optional<ClubSettled> club) {
   const DealState& deal = match.deal;
   GameFigures game;
   game.kind = slot_ == kClubAccountSlot ? EndedGame::Account
+              : match.kind.TourGame     ? EndedGame::Tournament
               : match.kind.NetGame      ? EndedGame::Network
                                         : EndedGame::Computer;
+  game.tourSeat = match.kind.TourSeat;
   game.name = player_.name;
   game.passwordCode = player_.passwordCode;
   game.dealsBefore = player_.dealNumber;
@@ -41,7 +43,10 @@ FinishOutcome GameRecords::Finish(const Match& match, std::time_t now, std::opti
 
   FinishOutcome outcome;
   outcome.end = DecideGameEnd(game);
-  if (clubRating) outcome.end.ratingNow = outcome.end.history.rating = *clubRating;
+  if (club) {
+    outcome.end.ratingNow = outcome.end.history.rating = club->rating;
+    if (club->result) outcome.end.history.result = static_cast<std::int32_t>(*club->result);
+  }
   const HistoryPlace place = HistoryPlaceIn(folder_.toStdString(), kLocalPlayerListName);
   outcome.historySaved = AddHistory(place, {&outcome.end.history, 1}, LocalStamp(now));
   if (!outcome.end.memberLine.empty()) {

@@ -28,6 +28,13 @@ struct FinishOutcome {
   StoreResult place;      // the top ten place a completed cycle reached
 };
 
+// What the club settled a game it keeps at: the member's rating, and at a
+// tournament table the change of his score.
+struct ClubSettled {
+  double rating = 0;
+  std::optional<std::int64_t> result;
+};
+
 class GameRecords {
  public:
   // `folder`: where the player's files live, with a trailing '/'.
@@ -35,8 +42,8 @@ class GameRecords {
   GameRecords(QString folder, bool writeProtected)
       : folder_(std::move(folder)), writeProtected_(writeProtected) {}
 
-  // A game begins for member `slot` (1-5), a new player (6) or the club
-  // account (7), whose standing the club keeps.
+  // A game begins for member `slot` (1-5), a new player (6), the club
+  // account (7) or a tournament seat (8), whose standing the club keeps.
   void Begin(int slot, const LoadedPlayer& player, bool netGame);
   // The player's standing as the deal core starts a new game from it.
   PlayerStanding Standing() const;
@@ -45,9 +52,9 @@ class GameRecords {
   std::string ListPath() const;
 
   // The normal end: history entry, then the member's line stored (a
-  // completed cycle enters the top ten). A club game keeps the rating the
-  // club settled it at, when the club answered.
-  FinishOutcome Finish(const Match& match, std::time_t now, std::optional<double> clubRating = std::nullopt);
+  // completed cycle enters the top ten). A club or tournament game keeps
+  // what the club settled it at, when the club answered.
+  FinishOutcome Finish(const Match& match, std::time_t now, std::optional<ClubSettled> club = std::nullopt);
   // Abandoning: the member leaves the club; a new player changes nothing.
   bool Leave(std::string* error = nullptr);
   // The name change: a member is renamed in the file, a new player only here.

@@ -84,6 +84,7 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
       timer1_([this] { TickScene(); }),
       menu_(this, MenuActionsOf()),
       gifTimer_([this] { recording_.RecordFrame(GifPicture()); }),
+      clockTimer_([this] { TickMoveClock(); }),
       clubServer_(ClubServerAddress()),
       accountFile_(AccountFilePathHere()),
       pollTimer_([this] { clubWatch_->Tick(scene_kind_ == Scene::Menu); }),
@@ -108,6 +109,10 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
     hands_[seat] = new PictureControl(this, QStringLiteral("ImageCards%1").arg(seat));
     panels_[seat] = new PictureControl(this, QStringLiteral("ImageTab%1").arg(seat));
     plates_[seat] = new PictureControl(this, QStringLiteral("ImageSay%1").arg(seat));
+    clocks_[seat] = new PictureControl(this, QStringLiteral("ImTimer%1").arg(seat));
+    clocks_[seat]->hide();
+    plates_[seat]->onEnter = [this, seat] { ShowTourPicture(seat); };
+    plates_[seat]->onLeave = [] { CloseBalloonHint(); };
     panels_[seat]->onRelease = [this](QPoint, Qt::MouseButton) { TogglePanelMode(match_); };
   }
   table_ = new PictureControl(this, "ImageStol");
@@ -288,6 +293,7 @@ void TForm1::PlaceControls() {
     hands_[seat]->setGeometry(layout_.hands[seat]);
     panels_[seat]->setGeometry(layout_.panels[seat]);
     plates_[seat]->setGeometry(layout_.plates[seat]);
+    clocks_[seat]->setGeometry(layout_.clocks[seat]);
   }
   table_->setGeometry(layout_.table);
   deck_->setGeometry(layout_.deck);
@@ -311,6 +317,18 @@ void TForm1::StartGame(const QString& playerName) {
 }
 
 void TForm1::StartGame(int slot, const LoadedPlayer& player) {
+  PrepareGame(slot, player);
+  if (net_ && net_->CanStart()) {
+    net_->Session().BeginGame(WelcomeRequest{}.deals);
+    SetChatEnabled(true);
+  } else {
+    match_.kind = GameKind{};
+    match_.kind.ClubAccountGame = slot == kClubAccountSlot;
+  }
+  StartDeal(match_, false);
+}
+
+void TForm1::PrepareGame(int slot, const LoadedPlayer& player) {
   records_.Begin(slot, player, options_->general.netGame);
   menu_.Hide();
   scene_kind_ = Scene::Table;
@@ -325,14 +343,6 @@ void TForm1::StartGame(int slot, const LoadedPlayer& player) {
   popup_->findChild<QAction*>("ChangeName")->setEnabled(match_.kind.IsLocal());
   match_.player = records_.Standing();
   chat_ = {};
-  if (net_ && net_->CanStart()) {
-    net_->Session().BeginGame(WelcomeRequest{}.deals);
-    SetChatEnabled(true);
-  } else {
-    match_.kind = GameKind{};
-    match_.kind.ClubAccountGame = slot == kClubAccountSlot;
-  }
-  StartDeal(match_, false);
 }
 
 void TForm1::ShowTable(bool shown) {
@@ -341,7 +351,9 @@ void TForm1::ShowTable(bool shown) {
   for (QWidget* part : std::initializer_list<QWidget*>{table_, deck_, counter_, button7_, button8_})
     part->setVisible(shown);
   if (!shown)
-    for (QWidget* part : std::initializer_list<QWidget*>{memo_, chatLine_, sendButton_}) part->hide();
+    for (QWidget* part : std::initializer_list<QWidget*>{memo_, chatLine_, sendButton_, clocks_[1], clocks_[2],
+                                                         clocks_[3]})
+      part->hide();
 }
 
 void TForm1::ShowStartScreen() {
@@ -417,9 +429,11 @@ void TForm1::FinishGame() {
   // The game is played: the host closes the table, a client leaves it.
   if (net_) net_->Leave();
   const bool clubGame = match_.kind.ClubAccountGame;
+  const bool tourGame = match_.kind.TourGame;
   const std::optional<ClubGameEnd> settled = clubGame ? SettleClubGame() : std::nullopt;
-  const FinishOutcome outcome = records_.Finish(
-      match_, std::time(nullptr), settled ? std::optional<double>(settled->results.rating) : std::nullopt);
+  std::optional<ClubSettled> club = tourGame ? SettleTourGame() : std::nullopt;
+  if (settled) club = ClubSettled{settled->results.rating, {}};
+  const FinishOutcome outcome = records_.Finish(match_, std::time(nullptr), club);
   waitBanner_->hide();
   SendStatisticsLine(outcome.end.statistics);
   if (!outcome.historySaved) ShowMessage(QStringLiteral("Cann`t save history!"));
@@ -445,6 +459,10 @@ void TForm1::FinishGame() {
   // Every club game needs the rating ticked again.
   if (clubGame && club_.state == AccountState::RatingGame) club_.state = AccountState::LoggedIn;
   ReturnToMenu();
+  if (tourGame) {
+    tour_.reset();
+    OpenTournament();
+  }
 }
 
 void TForm1::LeaveGame() {
@@ -455,6 +473,8 @@ void TForm1::LeaveGame() {
     if (club_.state == AccountState::RatingGame) club_.state = AccountState::LoggedIn;
   }
   if (net_) net_->Leave();
+  clockTimer_.Stop();
+  tour_.reset();
   if (recording_.Recording()) SaveRecording();
   std::string error;
   if (!records_.Leave(&error)) ShowMessage(QText(msg::ErrorOfDiskWriting));
@@ -499,6 +519,10 @@ void TForm1::TickScene() {
     case Scene::Menu: menu_.Tick(QDateTime::currentDateTime()); break;
     case Scene::Table:
       if (net_) net_->Session().Drain();
+      if (tour_ && tour_->Session()) {
+        tour_->Session()->Drain();
+        tour_->FollowMoves();
+      }
       Tick(match_);
       break;
   }
@@ -572,7 +596,7 @@ void TForm1::ClickMenuIcon(MenuIcon icon) {
     }
     case MenuIcon::Tournament:
       if (LoggedIn(club_))
-        ShowNotice(QText(msg::OnlineTournament) + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this);
+        OpenTournament();
       else
         ShowNotice(QText(msg::LogInToYourAccount), {}, {}, this);
       return;
@@ -751,7 +775,13 @@ void TForm1::AddChatLine(int seat, const std::string& text) {
 void TForm1::SendChatLine() {
   const std::string text = Utf8ToCp1251(chatLine_->text().toStdString()).value_or("");
   chatLine_->clear();
-  if (!net_ || text.empty()) return;
+  if (text.empty()) return;
+  if (net::OnlineTableSession* table = tour_ ? tour_->Session() : nullptr; table && match_.kind.TourGame) {
+    table->SendChat(text);
+    AddChatLine(table->Seat(), text);
+    return;
+  }
+  if (!net_) return;
   net_->Session().SendChat(text);
   AddChatLine(net_->Session().OwnSeat(), text);
 }
@@ -770,6 +800,7 @@ void TForm1::RepaintMemo() {
 
 void TForm1::SendMove(const MoveRecord& move) {
   if (net_) net_->Session().SendMove(move);
+  if (tour_ && tour_->Session() && match_.kind.TourGame) tour_->Session()->SendMove(move);
 }
 
 void TForm1::SendDeal(const DealState& deal) {
@@ -783,6 +814,7 @@ void TForm1::PrepareTable(bool) {
   for (QWidget* part : {static_cast<QWidget*>(memo_), static_cast<QWidget*>(chatLine_),
                         static_cast<QWidget*>(sendButton_)})
     part->setVisible(chat);
+  for (int seat = 1; seat <= kSeats; ++seat) clocks_[seat]->setVisible(match_.kind.TourGame);
   pictures_.PickBack(cardSettings_, QDate::currentDate());
   Relayout();
 }

@@ -13,6 +13,7 @@
 #include "app/net_game.h"
 #include "app/picture_control.h"
 #include "app/start_screen.h"
+#include "app/tour_game.h"
 #include "club/async_poster.h"
 #include "club/club_game.h"
 #include "club/club_session.h"
@@ -39,6 +40,7 @@ namespace mt {
 
 class FlightOverlay;
 class TFormWait;
+class TFTour3;
 
 // The game tick during a deal, and while the start screen or the menu shows.
 inline constexpr int kDealTickMs = 200;
@@ -165,6 +167,8 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void UseCardOptions();
   void KeepFallbacks();
   void ShowTable(bool shown);
+  // Everything a game needs before its first deal: the player, the table.
+  void PrepareGame(int slot, const LoadedPlayer& player);
   MenuActions MenuActionsOf();
   MenuFacts CurrentMenuFacts() const;
   std::string PlayerListPath() const;
@@ -207,6 +211,21 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void SendChatLine();
   void SetChatEnabled(bool on);
   void RepaintMemo();
+  // The tournament: the lobby, the game at a table and its move clock.
+  void OpenTournament();
+  TourGameHooks TourHooks();
+  // The end of a tournament game: the first seat tells the server, and the
+  // member's standing is read again; nothing when the club did not answer.
+  std::optional<ClubSettled> SettleTourGame();
+  // The picture of a tournament seat's member over its name plate.
+  void ShowTourPicture(int seat);
+  // The first deal arrived: the game is set up before it is laid.
+  void BeginTourGame();
+  void TickMoveClock();
+  void PaintMoveClocks();
+  // The server ended the game early, or this seat's time ran out.
+  void StopTourGame(const char* sound, const QString& first, const QString& second);
+  QString TourSeatName(int seat) const;
   // Records that waited behind a flight are applied without flights.
   bool CatchingUp() const { return net_ && net_->Session().Waiting() > 0; }
   void ShowMessage(const QString& text);
@@ -244,6 +263,8 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   TableScene scene_;
   TableLayout layout_;
   std::array<PictureControl*, 4> hands_{}, panels_{}, plates_{};
+  // `ImTimer1`-`ImTimer3`: the move clocks of a tournament table.
+  std::array<PictureControl*, 4> clocks_{};
   PictureControl* table_ = nullptr;
   PictureControl* deck_ = nullptr;
   PictureControl* counter_ = nullptr;
@@ -280,6 +301,12 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   // "GIFBackGr" at the window's size: the table's ground while a deal is recorded.
   QImage gifBackground_;
   std::unique_ptr<NetGame> net_;
+  std::unique_ptr<TourGame> tour_;
+  TFTour3* lobby_ = nullptr;  // while it is open
+  std::int64_t tourScoreBefore_ = 0;
+  std::array<QString, 4> tourPictures_;  // local seats 1-3
+  // Once a second while a tournament game runs.
+  ClockTimer clockTimer_;
   TFormWait* waitDialog_ = nullptr;  // while it is open
   ChatRows chat_;
   OptionsWindowState optionsState_;

@@ -140,7 +140,7 @@ void OnlineTableSession::SendTimeOut() {
 
 void OnlineTableSession::Leave() {
   if (state_ == TableLinkState::None) return;
-  if (state_ != TableLinkState::Connecting) wire_.Send(0, *EncodeSeatNotice(RecordKind::LeaveTable, seat_));
+  if (state_ == TableLinkState::Connected) wire_.Send(0, *EncodeSeatNotice(RecordKind::LeaveTable, seat_));
   state_ = TableLinkState::None;
   broken_ = true;
   wire_.Close(0);

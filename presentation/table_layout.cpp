@@ -28,12 +28,14 @@ TableLayout LayoutTable(const DisplayScale& s, const CardCell& cell, int slotOff
   const int panelX[] = {0, 10, 620, 10}, panelY[] = {0, 140, 140, 300};
   const int handX[] = {0, 20, 450, 150}, handY[] = {0, 10, 10, 395}, handW[] = {0, 290, 290, 460};
   const int plateX[] = {0, 85, 510, 300}, plateY[] = {0, 115, 115, 370};
+  const int clockX[] = {0, 50, 675, 465};
   for (int seat = 1; seat <= 3; ++seat) {
     t.panels[seat] = Place(s, panelX[seat], panelY[seat], 130, 60);
     // A hand is as high as a card cell, not a scaled design height.
     const QRect hand = Place(s, handX[seat], handY[seat], handW[seat], 0);
     t.hands[seat] = QRect(hand.x(), hand.y(), hand.width(), cardHeight);
     t.plates[seat] = Place(s, plateX[seat], plateY[seat], 160, 20);
+    t.clocks[seat] = Place(s, clockX[seat], plateY[seat] - 5, 30, 30);
   }
   t.table = Place(s, 149, 140, 462, 220);
   t.deck = Place(s, 614, 210, 150, 150);

@@ -33,6 +33,8 @@ struct TableLayout {
   PerSeat<QRect> panels;  // seats 1-3
   PerSeat<QRect> hands;
   PerSeat<QRect> plates;
+  // The move clocks of a tournament table, beside the name plates.
+  PerSeat<QRect> clocks;
   QRect table, deck, counter, memo, chatLine, sendButton, button7, button8;
   SlotCells slotCells;
 };

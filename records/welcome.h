@@ -21,6 +21,8 @@ namespace mt {
 inline constexpr int kNewPlayerSlot = kMemberLines + 1;
 // The player of a club game: the logged-in member of the online club.
 inline constexpr int kClubAccountSlot = kNewPlayerSlot + 1;
+// A seat at a table of the club's online tournament.
+inline constexpr int kTournamentSlot = kClubAccountSlot + 1;
 inline constexpr int kNameLimit = 20;
 inline constexpr int kPasswordLimit = 5;
 // Names travel between machines in six characters.

@@ -55,4 +55,12 @@ std::string Form(const Fields& fields) {
   return form;
 }
 
+std::string CreateMember(unsigned short port, const std::string& nick, const std::string& pw) {
+  return Post(port, "/club/account",
+              Form({{"nick", nick}, {"pw", pw}, {"city", "Moscow"}, {"country1", "Russia"}, {"country2", "1-001"},
+                    {"sex", "M"}, {"email", "a@b.ru"}, {"dater", "13.12.2026"}, {"R01", "xxx"}, {"R02", "xxx"},
+                    {"R03", "xxx"}, {"R04", "0"}, {"R05", "0"}, {"R06", "0"}}))
+      .body;
+}
+
 }  // namespace mt::club::test

@@ -24,4 +24,7 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 // "name=value&..." with every byte but letters and digits percent-encoded.
 std::string Form(const Fields& fields);
 
+// A club member created through the account script: its answer ("ok").
+std::string CreateMember(unsigned short port, const std::string& nick, const std::string& pw = "secret1");
+
 }  // namespace mt::club::test

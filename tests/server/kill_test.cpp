@@ -22,14 +22,6 @@ using test::Form;
 using test::Post;
 using test::ServerProcess;
 
-std::string Create(unsigned short port, const std::string& nick) {
-  return Post(port, "/club/account",
-              Form({{"nick", nick}, {"pw", "secret1"}, {"city", "Moscow"}, {"country1", "Russia"},
-                    {"country2", "1-001"}, {"sex", "M"}, {"email", "a@b.ru"}, {"dater", "13.12.2026"},
-                    {"R01", "xxx"}, {"R02", "xxx"}, {"R03", "xxx"}, {"R04", "0"}, {"R05", "0"}, {"R06", "0"}}))
-      .body;
-}
-
 TEST(ClubServerKilled, KeepsEveryAcknowledgedWrite) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("club-kill-" + std::to_string(::getpid()));
@@ -49,7 +41,7 @@ TEST(ClubServerKilled, KeepsEveryAcknowledgedWrite) {
           nick += std::to_string(w);
           nick += 'x';
           nick += std::to_string(i);
-          if (Create(server.Port(), nick) == "ok") {
+          if (test::CreateMember(server.Port(), nick) == "ok") {
             const std::lock_guard lock(mutex);
             acknowledged.insert(nick);
           }

@@ -9,19 +9,48 @@
 //   --name NAME       the player's name (default "Mr.X")
 //   --clients N       the host starts once 1 or 2 clients joined (default 2)
 //   --pause MS        play one pass of the game's loop every MS milliseconds
+// Or one seat of a tournament table, played by the computer:
+//   --tournament HOST:PORT  the club server whose table script gives the seat
+//   --table T               the table, 1-10 (default 1)
+//   --nick N --password P   the club member who sits down
 
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "tools/cli/command_line.h"
 #include "tools/match/match_play.h"
 #include "tools/match/net_run.h"
+#include "tools/match/tour_run.h"
+
+namespace {
+
+// HOST:PORT with a port of 1-65535; the flag's fault otherwise.
+std::optional<std::pair<std::string, int>> HostAndPort(mt::CommandLine& args, const char* flag) {
+  const auto address = args.Text();
+  if (!address) return std::nullopt;
+  const std::size_t colon = address->rfind(':');
+  const std::string port = colon == std::string::npos ? "" : address->substr(colon + 1);
+  const bool digits =
+      !port.empty() && port.size() <= 5 && port.find_first_not_of("0123456789") == std::string::npos;
+  if (colon == 0 || !digits || std::stoi(port) < 1 || std::stoi(port) > 65535) {
+    args.Refuse(std::string(flag) + " wants HOST:PORT with a port of 1-65535, not " + *address);
+    return std::nullopt;
+  }
+  return std::pair{address->substr(0, colon), std::stoi(port)};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   mt::MatchPlayOptions options;
   mt::NetRunOptions net;
-  bool network = false, dealsGiven = false;
+  mt::TourRunOptions tour;
+  bool network = false, dealsGiven = false, tournament = false;
   mt::CommandLine args(argc, argv);
   while (const auto flag = args.NextFlag()) {
     if (*flag == "--figures") {
@@ -36,37 +65,44 @@ int main(int argc, char** argv) {
       if (const auto port = args.Number(0, 65535)) net.port = static_cast<int>(*port);
     } else if (*flag == "--join") {
       network = true;
-      if (const auto address = args.Text()) {
-        const std::size_t colon = address->rfind(':');
-        const std::string port = colon == std::string::npos ? "" : address->substr(colon + 1);
-        const bool digits = !port.empty() && port.size() <= 5 &&
-                            port.find_first_not_of("0123456789") == std::string::npos;
-        if (colon == 0 || !digits || std::stoi(port) < 1 || std::stoi(port) > 65535) {
-          args.Refuse("--join wants HOST:PORT with a port of 1-65535, not " + *address);
-        } else {
-          net.hostAddress = address->substr(0, colon);
-          net.port = std::stoi(port);
-        }
-      }
+      if (const auto address = HostAndPort(args, "--join")) std::tie(net.hostAddress, net.port) = *address;
+#ifdef MT_MATCH_TOURNAMENT
+    } else if (*flag == "--tournament") {
+      tournament = true;
+      if (const auto address = HostAndPort(args, "--tournament")) std::tie(tour.clubHost, tour.clubPort) = *address;
+    } else if (*flag == "--table") {
+      if (const auto table = args.Number(1, 10)) tour.table = static_cast<int>(*table);
+    } else if (*flag == "--nick") {
+      if (const auto nick = args.Text()) tour.nick = *nick;
+    } else if (*flag == "--password") {
+      if (const auto password = args.Text()) tour.password = *password;
+#endif
     } else if (*flag == "--name") {
       if (const auto name = args.Text()) net.play.name = *name;
     } else if (*flag == "--clients") {
       if (const auto clients = args.Number(1, 2)) net.clients = static_cast<int>(*clients);
     } else if (*flag == "--pause") {
-      if (const auto pause = args.Number(0, 10000)) net.pauseMs = static_cast<int>(*pause);
+      if (const auto pause = args.Number(0, 10000)) net.pauseMs = tour.pauseMs = static_cast<int>(*pause);
     } else {
       args.Unknown();
     }
   }
+  if (!args.Failed() && tournament && (tour.nick.empty() || tour.password.empty()))
+    args.Refuse("--tournament wants --nick and --password of a club member");
+  if (!args.Failed() && tournament && network) args.Refuse("--tournament plays neither --host nor --join");
   if (args.Failed()) {
     std::fprintf(stderr,
                  "mervolina-match: %s\nusage: mervolina-match [--deals N] [--seed S] [--figures]\n"
                  "       mervolina-match --host PORT [--name NAME] [--deals N] [--seed S] [--figures] "
                  "[--clients N] [--pause MS]\n"
-                 "       mervolina-match --join HOST:PORT [--name NAME] [--pause MS]\n",
+                 "       mervolina-match --join HOST:PORT [--name NAME] [--pause MS]\n"
+                 "       mervolina-match --tournament HOST:PORT [--table T] --nick N --password P [--pause MS]\n",
                  args.Error().c_str());
     return 2;
   }
+#ifdef MT_MATCH_TOURNAMENT
+  if (tournament) return mt::RunTournamentGame(tour);
+#endif
   if (network) {
     net.play.deals = dealsGiven ? options.deals : 20;
     net.play.seed = options.seed;

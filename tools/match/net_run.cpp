@@ -8,30 +8,19 @@
 #include <memory>
 
 #include "netplay/tcp_wire.h"
+#include "tools/match/news_forwarder.h"
 
 namespace mt {
 namespace {
 
 // Hands what the wire brings to the session and lets the machine play on
 // after each piece of news.
-class Runner : public net::WireListener {
+class Runner : public NewsForwarder {
  public:
   Runner(const NetRunOptions& options, QCoreApplication& app) : options_(options), app_(app) {}
 
   void Use(NetParticipant& participant) { participant_ = &participant; }
 
-  void Connected(int connection) override {
-    participant_->Listener().Connected(connection);
-    After();
-  }
-  void Received(int connection, std::string_view bytes) override {
-    participant_->Listener().Received(connection, bytes);
-    After();
-  }
-  void Disconnected(int connection) override {
-    participant_->Listener().Disconnected(connection);
-    After();
-  }
 
   void Start() {
     if (options_.pauseMs > 0) {
@@ -43,7 +32,8 @@ class Runner : public net::WireListener {
     }
   }
 
-  void After() {
+  net::WireListener& Under() override { return participant_->Listener(); }
+  void After() override {
     NetParticipant& p = *participant_;
     if (options_.host && p.CanStart() && p.SeatedClients() >= options_.clients) p.StartGame();
     if (options_.pauseMs == 0) p.Step();
