@@ -41,7 +41,7 @@ TEST_F(Artwork, TheProgramsOwnSoundsAndPictures) {
         "Hand_Right", "GTimerR", "GTimerY", "AdvBar3", "GKolodaSmall", "GKolodaSmallB", "GIFBackGr", "GFree", "R29_L",
         "R29_R", "R29_2", "R44_L", "R44_R", "R44_2", "R59_L", "R59_R", "R59_2", "QR29_L", "QR29_R", "QR29_2",
         "QR44_L", "QR44_R", "QR44_2", "QR59_L", "QR59_R", "QR59_2", "CURARROW", "CURHAND", "CURWAIT", "CUREDIT",
-        "CherB", "BubiB", "KresB", "PikiB"})
+        "CherB", "BubiB", "KresB", "PikiB", "GTourOn", "GTourOff", "GAcNoM", "GAcNoF"})
     EXPECT_FALSE(own.Image("png", picture).isNull()) << picture;
   for (const char* bitmap : {"Cher", "Bubi", "Kres", "Piki", "Ob01Mo", "Ob07Su"})
     EXPECT_FALSE(own.Image("bmp", bitmap).isNull()) << bitmap;

@@ -111,6 +111,38 @@ QImage NoPhoto() {
   return image;
 }
 
+// A tournament seat's member without a photo: the same silhouette in the
+// colours of a man or a woman.
+QImage NoPhotoOf(bool woman) {
+  QImage image(kPhotoSize, QImage::Format_RGB32);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient ground(0, 0, 0, kPhotoSize.height());
+  ground.setColorAt(0, woman ? QColor(244, 222, 230) : QColor(214, 226, 244));
+  ground.setColorAt(1, woman ? QColor(200, 160, 176) : QColor(150, 170, 204));
+  p.fillRect(image.rect(), ground);
+  p.setPen(Qt::NoPen);
+  const QColor hair = woman ? QColor(150, 70, 30) : QColor(70, 50, 30);
+  if (woman) {
+    p.setBrush(hair);
+    p.drawRoundedRect(QRectF(46, 40, 108, 140), 50, 50);
+  }
+  QPainterPath shoulders(QPointF(14, 250));
+  shoulders.cubicTo(QPointF(18, 180), QPointF(60, 160), QPointF(100, 160));
+  shoulders.cubicTo(QPointF(140, 160), QPointF(182, 180), QPointF(186, 250));
+  shoulders.closeSubpath();
+  p.setBrush(woman ? QColor(220, 60, 130) : QColor(40, 90, 200));
+  p.drawPath(shoulders);
+  p.setBrush(QColor(250, 214, 170));
+  p.drawEllipse(QPointF(100, 98), 44, 52);
+  p.setBrush(hair);
+  QPainterPath fringe(QPointF(56, 92));
+  fringe.cubicTo(QPointF(56, 30), QPointF(144, 30), QPointF(144, 92));
+  fringe.cubicTo(QPointF(124, 70), QPointF(76, 70), QPointF(56, 92));
+  p.drawPath(fringe);
+  return image;
+}
+
 // A round face with the hair of a man or a woman.
 QImage Face(bool woman) {
   QImage image = ClearPicture(kFaceSize);
@@ -250,6 +282,8 @@ void WriteAccountArt(const ArtOutput& out) {
   out.Png(kBuiltin, "GNoPhoto", NoPhoto());
   out.Png(kBuiltin, "GSexM", Face(false));
   out.Png(kBuiltin, "GSexW", Face(true));
+  out.Png(kBuiltin, "GAcNoM", NoPhotoOf(false));
+  out.Png(kBuiltin, "GAcNoF", NoPhotoOf(true));
   out.Png(kBuiltin, "GPrAbout", LetterBadge(QColor(120, 90, 60), "i", true));
   out.Png(kBuiltin, "GPrPhone", PhoneBadge());
   out.Png(kBuiltin, "GPrMail", MailBadge());

@@ -369,6 +369,25 @@ QImage Medal(const QColor& light, const QColor& dark, const QString& place) {
   return image;
 }
 
+// The tournament server's state: the trophy with a green light while it
+// runs, greyed with a red one while it does not.
+QImage TourState(bool on) {
+  QImage image = Trophy();
+  if (!on)
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        const int grey = qGray(c.rgb());
+        image.setPixelColor(x, y, QColor(grey, grey, grey, c.alpha()));
+      }
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::white, 1.5));
+  p.setBrush(on ? QColor(40, 210, 70) : QColor(220, 40, 30));
+  p.drawEllipse(QPointF(38, 38), 7.5, 7.5);
+  return image;
+}
+
 }  // namespace
 
 void WriteMenuIcons(const ArtOutput& out) {
@@ -382,6 +401,8 @@ void WriteMenuIcons(const ArtOutput& out) {
   out.Png(kBuiltin, "Account48", Account());
   out.Png(kBuiltin, "GHelp48", Help());
   out.Png(kBuiltin, "GTour48", Trophy());
+  out.Png(kBuiltin, "GTourOn", TourState(true));
+  out.Png(kBuiltin, "GTourOff", TourState(false));
   out.Png(kBuiltin, "LampR24", Lamp(QColor(240, 40, 30)));
   out.Png(kBuiltin, "LampY24", Lamp(QColor(250, 200, 20)));
   out.Png(kBuiltin, "LampG24", Lamp(QColor(40, 220, 70)));
