@@ -122,6 +122,10 @@ void TourTableClients::Step() {
     for (const ServerRecord& r : connection.Take()) player.Take(r.kind, r.bytes);
     if (silent_[i] || connection.Ended()) continue;
     for (const std::string& record : player.Play()) connection.Send(record);
+    if (const std::optional<std::string> results = player.ResultsRecord(); results && !resultsSent_) {
+      connection.Send(*results);
+      resultsSent_ = true;
+    }
   }
 }
 

@@ -78,6 +78,7 @@ class TourTableClients {
   std::array<std::unique_ptr<TourSeatPlayer>, 3> players_;
   std::array<std::unique_ptr<TourConnection>, 3> connections_;
   std::array<bool, 3> silent_{};
+  bool resultsSent_ = false;
 };
 
 }  // namespace mt::club::test

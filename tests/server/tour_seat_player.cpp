@@ -65,11 +65,12 @@ std::vector<std::string> TourSeatPlayer::Play() {
   PlayerTurn(match_);
   // The move may have ended the deal or emptied the hands.
   Tick(match_);
-  if (seat_ == 1 && scored_ && !resultsSent_) {
-    outbox_.push_back(*net::EncodeResults(Results(), seat_));
-    resultsSent_ = true;
-  }
   return std::exchange(outbox_, {});
+}
+
+std::optional<std::string> TourSeatPlayer::ResultsRecord() const {
+  if (seat_ != 1 || !scored_) return std::nullopt;
+  return net::EncodeResults(Results(), seat_);
 }
 
 net::OnlineResults TourSeatPlayer::Results() const {

@@ -5,6 +5,7 @@
 // the computer's choice through the player's clicks. Records in, records
 // out; the sockets are someone else's.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +25,12 @@ class TourSeatPlayer : public TableEffects {
   int Seat() const { return seat_; }
   // A whole record from the server.
   void Take(net::RecordKind kind, std::string_view bytes);
-  // What this seat sends now: the begin (seat 1), its whole move when it is
-  // to move, and seat 1's results once the deal is over; nothing while it
-  // waits for the others.
+  // What this seat sends now: the begin (seat 1) and its whole move when it
+  // is to move; nothing while it waits for the others.
   std::vector<std::string> Play();
+  // Seat 1's results record once the deal is scored; nothing before or for
+  // the other seats.
+  std::optional<std::string> ResultsRecord() const;
 
   bool Dealt() const { return dealt_; }
   bool Scored() const { return scored_; }
@@ -55,7 +58,7 @@ class TourSeatPlayer : public TableEffects {
   Match match_;
   std::vector<std::string> outbox_;
   SeatPoints points_{};  // local seats
-  bool dealt_ = false, scored_ = false, resultsSent_ = false, gameOver_ = false;
+  bool dealt_ = false, scored_ = false, gameOver_ = false;
   int abortedSeat_ = 0, timedOutSeat_ = 0, moves_ = 0;
   std::vector<net::ChatLine> chat_;
   std::string fault_;
