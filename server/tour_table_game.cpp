@@ -50,7 +50,12 @@ void TourTableGame::Received(ConnectionId connection, std::string_view bytes, Ga
     Link& link = it->second;
     const net::Piece piece = link.splitter.Next();
     if (piece.status == net::Piece::Status::NeedMore) return;
-    if (piece.status == net::Piece::Status::Fault || Floods(link, now)) return Leave(connection);
+    const bool fault = piece.status == net::Piece::Status::Fault;
+    if (fault || Floods(link, now)) {
+      LogLine("event=tour-drop table=" + std::to_string(table_) + " seat=" + std::to_string(link.seat) +
+              " why=\"" + (fault ? piece.error : std::string("flood")) + "\"");
+      return Leave(connection);
+    }
     Handle(connection, link, piece.kind, std::string(piece.bytes), now);
   }
 }

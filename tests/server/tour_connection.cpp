@@ -8,14 +8,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "netplay/online_records.h"
+#include "server/tour_table_game.h"
 
 namespace mt::club::test {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+// A record may take a little longer to reach the server than the next one.
+constexpr std::chrono::milliseconds kFloodMargin{50};
 
 int WaitMs(std::chrono::milliseconds wait) { return static_cast<int>(std::max<long long>(0, wait.count())); }
 
@@ -112,6 +117,7 @@ TourTableClients::TourTableClients(unsigned short port, const std::array<std::st
     players_[i] = std::make_unique<TourSeatPlayer>(seat);
     connections_[i] = std::make_unique<TourConnection>(port);
     connections_[i]->Send(*net::EncodeConnect({seat, tokens[i]}));
+    sent_[i].push_back(SteadyClock::now());
   }
 }
 
@@ -121,10 +127,19 @@ void TourTableClients::Step() {
     TourConnection& connection = *connections_[i];
     for (const ServerRecord& r : connection.Take()) player.Take(r.kind, r.bytes);
     if (silent_[i] || connection.Ended()) continue;
-    for (const std::string& record : player.Play()) connection.Send(record);
+    for (std::string& record : player.Play()) waiting_[i].push_back(std::move(record));
     if (const std::optional<std::string> results = player.ResultsRecord(); results && !resultsSent_) {
-      connection.Send(*results);
+      waiting_[i].push_back(*results);
       resultsSent_ = true;
+    }
+    // Forty records in any second at most, with a margin for the way.
+    const auto now = SteadyClock::now();
+    while (!waiting_[i].empty() &&
+           (sent_[i].size() < kMostRecordsPerSecond || now - sent_[i].front() > kFloodMargin + std::chrono::seconds(1))) {
+      connection.Send(waiting_[i].front());
+      waiting_[i].pop_front();
+      sent_[i].push_back(now);
+      if (sent_[i].size() > kMostRecordsPerSecond) sent_[i].pop_front();
     }
   }
 }
@@ -136,7 +151,8 @@ bool TourTableClients::RunUntil(const std::function<bool()>& done, std::chrono::
     if (done()) return true;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - SteadyClock::now());
     if (left.count() <= 0) return false;
-    WaitForAny(Descriptors(), std::min(left, std::chrono::milliseconds(50)));
+    const bool held = std::any_of(waiting_.begin(), waiting_.end(), [](const auto& w) { return !w.empty(); });
+    WaitForAny(Descriptors(), std::min(left, std::chrono::milliseconds(held ? 5 : 50)));
   }
 }
 

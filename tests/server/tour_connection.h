@@ -66,7 +66,8 @@ class TourTableClients {
   // A silent seat reads but never moves, as a player who walked away.
   void Silence(int seat) { silent_[static_cast<std::size_t>(seat - 1)] = true; }
 
-  // Every seat sends what it plays now and takes what has arrived; no wait.
+  // Every seat takes what has arrived and sends what it plays now, as fast
+  // as the server's flood limit allows; no wait.
   void Step();
   // Steps until `done` holds or `limit` passed; false when the limit came first.
   bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
@@ -79,6 +80,9 @@ class TourTableClients {
   std::array<std::unique_ptr<TourConnection>, 3> connections_;
   std::array<bool, 3> silent_{};
   bool resultsSent_ = false;
+  // Each seat's records waiting for the flood limit, and when its last ones went.
+  std::array<std::deque<std::string>, 3> waiting_;
+  std::array<std::deque<std::chrono::steady_clock::time_point>, 3> sent_;
 };
 
 }  // namespace mt::club::test
