@@ -126,14 +126,13 @@ struct TourGameServer::Impl {
     });
   }
 
+  // Every accepted move puts the clock later; a timer already set for an
+  // earlier time is left to fire early, and the table's tick then finds
+  // nothing due and sets it again, rather than set anew on every move.
   void Arm(TableServer& t) {
     const std::optional<GameClock::time_point> next = t.game.NextDeadline();
-    if (next == t.armed) return;
+    if (!next || (t.armed && *t.armed <= *next)) return;
     t.armed = next;
-    if (!next) {
-      t.timer.cancel();
-      return;
-    }
     t.timer.expires_at(*next);
     t.timer.async_wait([this, &t](ErrorCode ec) {
       if (ec) return;

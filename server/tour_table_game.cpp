@@ -70,6 +70,9 @@ void TourTableGame::Tick(GameClock::time_point now) {
   if (phase_ == Phase::Playing && now >= deadline_) {
     const int seat = replay_.SenderOfNextMove();
     Forfeit(seat, *net::EncodeSeatNotice(net::RecordKind::TimeUp, seat));
+  } else if (phase_ == Phase::Scored && unsettled_) {
+    Settle();
+    deadline_ = now + times_.results;
   } else if (phase_ == Phase::Scored && now >= deadline_) {
     Finish();
   }
@@ -226,14 +229,22 @@ void TourTableGame::Forfeit(int seatAtFault, const std::string& notice) {
 }
 
 void TourTableGame::Scored(GameClock::time_point now) {
+  // The standings are written at the next tick, right away, so that the
+  // deal's last move reaches the other seats without waiting for the store.
+  phase_ = Phase::Scored;
+  unsettled_ = true;
+  deadline_ = now;
+}
+
+void TourTableGame::Settle() {
+  unsettled_ = false;
   const net::OnlineResults results = replay_.Results();
   WriteStandings(results);
   LogLine("event=tour-scored table=" + std::to_string(table_) + " results=" + ResultsText(results));
-  phase_ = Phase::Scored;
-  deadline_ = now + times_.results;
 }
 
 void TourTableGame::Finish() {
+  if (unsettled_) Settle();
   SendToSeats(net::EncodeGameOver());
   CloseTable();
 }

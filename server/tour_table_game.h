@@ -59,7 +59,8 @@ class TourTableGame {
   void Received(ConnectionId connection, std::string_view bytes, GameClock::time_point now);
   // The peer closed or the connection failed.
   void Lost(ConnectionId connection);
-  // Time passed: handshakes, the move clock and the wait for the results.
+  // Time passed: handshakes, the move clock, the standings of a deal just
+  // scored and the wait for the results.
   void Tick(GameClock::time_point now);
   // When Tick has something to do next, if ever.
   std::optional<GameClock::time_point> NextDeadline() const;
@@ -99,6 +100,7 @@ class TourTableGame {
   // loses the game.
   void Forfeit(int seatAtFault, const std::string& notice);
   void Scored(GameClock::time_point now);
+  void Settle();
   void Finish();
   void WriteStandings(const net::OnlineResults& results);
   // Every connection closed, the seats cleared and the table free again.
@@ -119,6 +121,7 @@ class TourTableGame {
   Phase phase_ = Phase::Gathering;
   TourReplay replay_;
   GameClock::time_point deadline_;  // the move clock, or the wait for the results
+  bool unsettled_ = false;          // the deal is scored, the standings not yet written
   std::vector<TableAction> actions_;
 };
 

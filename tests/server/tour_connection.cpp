@@ -104,6 +104,16 @@ void TourConnection::Kill() {
   ended_ = true;
 }
 
+SteadyClock::time_point RecordPace::NextAllowed() const {
+  if (sent_.size() < kMostRecordsPerSecond) return {};
+  return sent_.front() + std::chrono::seconds(1) + kFloodMargin;
+}
+
+void RecordPace::Sent(SteadyClock::time_point at) {
+  sent_.push_back(at);
+  if (sent_.size() > kMostRecordsPerSecond) sent_.pop_front();
+}
+
 void WaitForAny(const std::vector<int>& descriptors, std::chrono::milliseconds wait) {
   std::vector<pollfd> polled;
   for (const int fd : descriptors)
@@ -117,7 +127,7 @@ TourTableClients::TourTableClients(unsigned short port, const std::array<std::st
     players_[i] = std::make_unique<TourSeatPlayer>(seat);
     connections_[i] = std::make_unique<TourConnection>(port);
     connections_[i]->Send(*net::EncodeConnect({seat, tokens[i]}));
-    sent_[i].push_back(SteadyClock::now());
+    pace_[i].Sent(SteadyClock::now());
   }
 }
 
@@ -132,14 +142,11 @@ void TourTableClients::Step() {
       waiting_[i].push_back(*results);
       resultsSent_ = true;
     }
-    // Forty records in any second at most, with a margin for the way.
     const auto now = SteadyClock::now();
-    while (!waiting_[i].empty() &&
-           (sent_[i].size() < kMostRecordsPerSecond || now - sent_[i].front() > kFloodMargin + std::chrono::seconds(1))) {
+    while (!waiting_[i].empty() && pace_[i].NextAllowed() <= now) {
       connection.Send(waiting_[i].front());
       waiting_[i].pop_front();
-      sent_[i].push_back(now);
-      if (sent_[i].size() > kMostRecordsPerSecond) sent_[i].pop_front();
+      pace_[i].Sent(now);
     }
   }
 }

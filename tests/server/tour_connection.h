@@ -53,6 +53,17 @@ class TourConnection {
   std::deque<ServerRecord> ready_;
 };
 
+// Keeps one seat's records under the server's flood limit, as a person's
+// clicks are: forty in any second at most, with a margin for the way.
+class RecordPace {
+ public:
+  std::chrono::steady_clock::time_point NextAllowed() const;
+  void Sent(std::chrono::steady_clock::time_point at);
+
+ private:
+  std::deque<std::chrono::steady_clock::time_point> sent_;
+};
+
 // Waits until one of the connections has something to read, or `wait` passed.
 void WaitForAny(const std::vector<int>& descriptors, std::chrono::milliseconds wait);
 
@@ -80,9 +91,9 @@ class TourTableClients {
   std::array<std::unique_ptr<TourConnection>, 3> connections_;
   std::array<bool, 3> silent_{};
   bool resultsSent_ = false;
-  // Each seat's records waiting for the flood limit, and when its last ones went.
+  // Each seat's records waiting for the flood limit.
   std::array<std::deque<std::string>, 3> waiting_;
-  std::array<std::deque<std::chrono::steady_clock::time_point>, 3> sent_;
+  std::array<RecordPace, 3> pace_;
 };
 
 }  // namespace mt::club::test

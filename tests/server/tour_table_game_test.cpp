@@ -452,6 +452,8 @@ TEST_P(TourTableGameTest, AGamePlayedOutIsScoredFromTheReplayIntoTheStandings) {
       }
     }
     ASSERT_EQ(game->CurrentPhase(), TourTableGame::Phase::Scored) << c.what;
+    EXPECT_EQ(game->NextDeadline(), now) << "the standings are written at once, after the last move went out";
+    Pass(0ms);
     for (const auto& player : players) {
       EXPECT_TRUE(player->Fault().empty()) << player->Fault();
       ASSERT_TRUE(player->Scored()) << c.what;
