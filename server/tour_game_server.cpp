@@ -17,19 +17,25 @@ namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
-// Three seats and a few latecomers; strangers beyond this wait for nothing.
-constexpr std::size_t kMostConnectionsPerTable = 32;
 constexpr std::size_t kReadChunk = 4096;
 
+// How long a connection the table is done with may take to close its end
+// once it has everything the table sent it.
+constexpr std::chrono::seconds kLinger{2};
+
 struct Connection {
-  explicit Connection(tcp::socket s) : socket(std::move(s)) {}
+  Connection(tcp::socket s, std::size_t& open) : socket(std::move(s)), linger(socket.get_executor()), open(open) {
+    ++open;
+  }
   tcp::socket socket;
+  asio::steady_timer linger;
   std::array<char, kReadChunk> buffer{};
   // What is on its way and what waits for it: records queued meanwhile go
   // out together in the next write.
   std::string writing, pending;
-  bool closing = false;  // closed as soon as everything is written
+  bool closing = false;  // the table is done with it: hung up once everything is written
   bool closed = false;
+  std::size_t& open;  // the table's sockets not closed yet
 };
 
 struct TableServer {
@@ -40,14 +46,29 @@ struct TableServer {
   asio::steady_timer timer;
   std::optional<GameClock::time_point> armed;
   std::map<ConnectionId, std::shared_ptr<Connection>> connections;
+  std::size_t open = 0;
 };
 
-void Shut(Connection& c) {
+void Close(Connection& c) {
   if (c.closed) return;
   c.closed = true;
+  --c.open;
+  c.linger.cancel();
   ErrorCode ignored;
-  c.socket.shutdown(tcp::socket::shutdown_both, ignored);
   c.socket.close(ignored);
+}
+
+// Ends the sending side and reads on until the peer closes its end, or for
+// a short while: closed at once, a socket with unread bytes would reset the
+// connection, and the peer could lose the last records before reading them.
+void HangUp(const std::shared_ptr<Connection>& c) {
+  if (c->closed) return;
+  ErrorCode ignored;
+  c->socket.shutdown(tcp::socket::shutdown_send, ignored);
+  c->linger.expires_after(kLinger);
+  c->linger.async_wait([c](ErrorCode ec) {
+    if (!ec) Close(*c);
+  });
 }
 
 }  // namespace
@@ -69,13 +90,13 @@ struct TourGameServer::Impl {
       if (ec == asio::error::operation_aborted) return;
       if (!ec) {
         ErrorCode ignored;
-        if (t.connections.size() >= kMostConnectionsPerTable) {
+        if (t.open >= kMostConnectionsPerTable) {
           socket.close(ignored);
         } else {
           // A move must not wait for the peer's delayed acknowledgement.
           socket.set_option(tcp::no_delay(true), ignored);
           const ConnectionId id = nextId++;
-          auto c = std::make_shared<Connection>(std::move(socket));
+          auto c = std::make_shared<Connection>(std::move(socket), t.open);
           t.connections.emplace(id, c);
           t.game.Opened(id, GameClock::now());
           Read(t, id, c);
@@ -88,12 +109,20 @@ struct TourGameServer::Impl {
 
   void Read(TableServer& t, ConnectionId id, const std::shared_ptr<Connection>& c) {
     c->socket.async_read_some(asio::buffer(c->buffer), [this, &t, id, c](ErrorCode ec, std::size_t n) {
-      if (ec)
-        t.game.Lost(id);
-      else if (!c->closed)
+      if (ec) {
+        // Unless the table is done with it, the connection is lost.
+        if (!c->closing) {
+          t.game.Lost(id);
+          Perform(t);
+        }
+        return Close(*c);
+      }
+      // What a connection sends after the table is done with it is read and dropped.
+      if (!c->closing) {
         t.game.Received(id, std::string_view(c->buffer.data(), n), GameClock::now());
-      Perform(t);
-      if (!ec && !c->closed && !c->closing) Read(t, id, c);
+        Perform(t);
+      }
+      if (!c->closed) Read(t, id, c);
     });
   }
 
@@ -109,7 +138,7 @@ struct TourGameServer::Impl {
       } else {
         t.connections.erase(it);
         c->closing = true;
-        if (c->writing.empty() && c->pending.empty()) Shut(*c);
+        if (c->writing.empty() && c->pending.empty()) HangUp(c);
       }
     }
     Arm(t);
@@ -121,7 +150,8 @@ struct TourGameServer::Impl {
     asio::async_write(c->socket, asio::buffer(c->writing), [this, c](ErrorCode ec, std::size_t) {
       c->writing.clear();
       // A failed write ends the connection; its read then tells the table.
-      if (ec || (c->closing && c->pending.empty())) return Shut(*c);
+      if (ec) return Close(*c);
+      if (c->closing && c->pending.empty()) return HangUp(c);
       Write(c);
     });
   }

@@ -23,6 +23,10 @@ struct TableRange {
 // "A-B" with 1 <= A <= B <= 10; nothing for anything else.
 std::optional<TableRange> ParseTableRange(std::string_view text);
 
+// A table's sockets at most, counting those still closing: three seats and
+// a few latecomers. Strangers beyond this are closed at once.
+inline constexpr std::size_t kMostConnectionsPerTable = 32;
+
 struct GameServerOptions {
   std::string address = "0.0.0.0";
   unsigned short basePort = kGamePort;

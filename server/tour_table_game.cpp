@@ -264,7 +264,9 @@ void TourTableGame::CloseTable() {
   // The seats first: while the table still plays, nobody can take one that
   // is about to be cleared.
   store_.ClearSeat(table_, 1);
-  store_.SetTablePlaying(table_, false);
+  // Until a restart frees it, a table the store keeps in play takes no seats.
+  if (!store_.SetTablePlaying(table_, false))
+    LogLine("event=tour-free level=error table=" + std::to_string(table_));
   phase_ = Phase::Gathering;
   nicks_ = {};
 }

@@ -148,6 +148,22 @@ TEST_P(TourGameServerTest, AProgramKilledMidGameEndsItForTheOthers) {
   for (std::size_t i = 0; i < kNicks.size(); ++i) EXPECT_EQ(StandingOf(kNicks[i], port), StandingAnswer({forfeit[i]}));
 }
 
+TEST_P(TourGameServerTest, ATableHoldsAFewStrangersAtMost) {
+  StartGames();
+  std::vector<std::unique_ptr<test::TourConnection>> strangers;
+  for (std::size_t i = 0; i < kMostConnectionsPerTable; ++i)
+    strangers.push_back(std::make_unique<test::TourConnection>(gamePort + 1));
+  test::TourConnection oneTooMany(gamePort + 1);
+  EXPECT_FALSE(oneTooMany.Next(5s));
+  EXPECT_TRUE(oneTooMany.Ended()) << "closed long before the ten seconds of a handshake";
+  EXPECT_FALSE(strangers.front()->Next(10ms));
+  EXPECT_FALSE(strangers.front()->Ended());
+  strangers.clear();
+  // Once the strangers have gone, the members play.
+  const net::OnlineResults results = PlayWholeGame(gamePort + 1, TakeSeats(1, port));
+  EXPECT_EQ(StandingOf(kNicks[0], port), StandingAnswer({results[0]}));
+}
+
 TEST_P(TourGameServerTest, TwoProgramsOnOneDatabaseServeATableEach) {
   const unsigned short base = test::FreeGamePort(2);
   ASSERT_NE(base, 0);
