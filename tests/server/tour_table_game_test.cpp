@@ -95,9 +95,13 @@ class TourTableGameTest : public test::ClubServerFixture {
   void StartGame() {
     for (int seat = 1; seat <= 3; ++seat) Join(seat);
     ASSERT_EQ(game->CurrentPhase(), TourTableGame::Phase::Playing);
+    deal.clear();
     for (int seat = 1; seat <= 3; ++seat) {
       const std::vector<std::string> got = Got(Conn(seat));
       ASSERT_EQ(got.size(), 1u);
+      if (seat > 1) {
+        EXPECT_EQ(got[0], deal) << "one deal for all three";
+      }
       deal = got[0];
     }
   }
