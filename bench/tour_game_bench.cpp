@@ -55,14 +55,9 @@ class Bench {
   std::optional<std::array<std::string, 3>> TakeSeats(int table) {
     std::array<std::string, 3> tokens;
     for (int seat = 1; seat <= 3; ++seat) {
-      tokens[static_cast<std::size_t>(seat - 1)] = NextToken();
-      // The server clears a table just before it ends its game: retried for a while.
-      SeatTake taken = SeatTake::Refused;
-      for (int attempt = 0; attempt < 1000 && taken != SeatTake::Taken; ++attempt) {
-        taken = store_.TakeSeat(table, seat, Nick(table, seat), "127.0.0.1", tokens[static_cast<std::size_t>(seat - 1)], true);
-        if (taken != SeatTake::Taken) std::this_thread::sleep_for(1ms);
-      }
-      if (taken != SeatTake::Taken) return std::nullopt;
+      std::string& token = tokens[static_cast<std::size_t>(seat - 1)];
+      token = NextToken();
+      if (store_.TakeSeat(table, seat, Nick(table, seat), "127.0.0.1", token, true) != SeatTake::Taken) return std::nullopt;
     }
     return tokens;
   }
@@ -254,10 +249,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tour_game_bench: the plain relay lost a record\n");
     return 1;
   }
+  const double p50 = Percentile(ours, 0.5) / 1000, base50 = Percentile(plain, 0.5) / 1000;
   const double p99 = Percentile(ours, 0.99) / 1000, base99 = Percentile(plain, 0.99) / 1000;
-  std::printf("%-22s p50 %7.3f ms p99 %7.3f ms   plain relay p50 %7.3f ms p99 %7.3f ms   ours/baseline %5.2f   (%zu records, %d games, target p99 2 ms)\n",
-              "TourGame/relay", Percentile(ours, 0.5) / 1000, p99, Percentile(plain, 0.5) / 1000, base99,
-              p99 / base99, ours.size(), games);
+  std::printf("%-22s p50 %7.3f ms p99 %7.3f ms   plain relay p50 %7.3f ms p99 %7.3f ms   ours/baseline p50 %5.2f "
+              "p99 %5.2f   (%zu records, %d games, target p99 2 ms)\n",
+              "TourGame/relay", p50, p99, base50, base99, p50 / base50, p99 / base99, ours.size(), games);
 
   const int played = bench.GamesAtTenTables(std::chrono::seconds(seconds));
   if (played < 0) {
