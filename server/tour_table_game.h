@@ -51,7 +51,6 @@ class TourTableGame {
  public:
   TourTableGame(int table, ClubStore& store, const TableTimes& times);
 
-  int Table() const { return table_; }
   // A game the table was playing when its server stopped is lost: its seats
   // are cleared and the table is free again. For a server that starts.
   void Recover();

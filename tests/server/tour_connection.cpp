@@ -131,6 +131,10 @@ TourTableClients::TourTableClients(unsigned short port, const std::array<std::st
   }
 }
 
+void TourTableClients::Say(int seat, const std::string& text) {
+  waiting_[static_cast<std::size_t>(seat - 1)].push_back(*net::EncodeOnlineChat({seat, text}));
+}
+
 void TourTableClients::Step() {
   for (std::size_t i = 0; i < players_.size(); ++i) {
     TourSeatPlayer& player = *players_[i];

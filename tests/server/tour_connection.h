@@ -74,6 +74,8 @@ class TourTableClients {
 
   TourSeatPlayer& Player(int seat) { return *players_[static_cast<std::size_t>(seat - 1)]; }
   TourConnection& Connection(int seat) { return *connections_[static_cast<std::size_t>(seat - 1)]; }
+  // A chat line of the seat, sent in its turn with its records.
+  void Say(int seat, const std::string& text);
   // A silent seat reads but never moves, as a player who walked away.
   void Silence(int seat) { silent_[static_cast<std::size_t>(seat - 1)] = true; }
 

@@ -74,7 +74,14 @@ class TourGameServerTest : public test::ClubServerFixture {
   // Three programs play a whole game at the table; each seat's results.
   net::OnlineResults PlayWholeGame(unsigned short tablePort, const std::array<std::string, 3>& tokens) {
     test::TourTableClients table(tablePort, tokens);
+    // A chat line once all three sit at the table.
+    EXPECT_TRUE(table.RunUntil([&] { return table.Player(1).Dealt() && table.Player(3).Dealt(); }, kGameLimit));
+    table.Say(2, "good luck");
     EXPECT_TRUE(table.RunUntil([&] { return table.AllEnded(); }, kGameLimit));
+    const std::vector<net::ChatLine> chat{{2, "good luck"}};
+    EXPECT_EQ(table.Player(1).ChatLines(), chat);
+    EXPECT_TRUE(table.Player(2).ChatLines().empty()) << "not back to its sender";
+    EXPECT_EQ(table.Player(3).ChatLines(), chat);
     for (int seat = 1; seat <= 3; ++seat) {
       test::TourSeatPlayer& player = table.Player(seat);
       EXPECT_TRUE(player.Fault().empty()) << player.Fault();

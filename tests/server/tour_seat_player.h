@@ -44,8 +44,6 @@ class TourSeatPlayer : public TableEffects {
   const std::string& Fault() const { return fault_; }
   // Each seat's result as this seat computes it, once the deal is scored.
   net::OnlineResults Results() const;
-  // The deal as this seat's table shows it: its own seat is local seat 3.
-  const DealState& Deal() const { return match_.deal; }
   // The number of records of the deal this seat has applied or made.
   int Moves() const { return moves_; }
 
