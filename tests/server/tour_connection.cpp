@@ -19,8 +19,9 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// A record may take a little longer to reach the server than the next one.
-constexpr std::chrono::milliseconds kFloodMargin{50};
+// A record may wait longer than the next one before the server reads it, as
+// when the server's thread writes to a busy database meanwhile.
+constexpr std::chrono::milliseconds kFloodMargin{250};
 
 int WaitMs(std::chrono::milliseconds wait) { return static_cast<int>(std::max<long long>(0, wait.count())); }
 
