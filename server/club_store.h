@@ -186,7 +186,14 @@ class ClubStore {
   // seat emptied whoever holds it (the first seat empties the table).
   std::optional<SeatHolder> SeatOfToken(const std::string& token);
   bool SetTablePlaying(int table, bool playing);
+  // Marks the table playing only while its three seats are held under
+  // `tokens` (seat order) and it is not playing yet, so that a seat given up
+  // just before cannot join the game. False when refused or failed.
+  bool StartTablePlay(int table, const std::array<std::string, kTourSeats>& tokens);
   bool ClearSeat(int table, int seat);
+  // The seat of table `table` held under `token`, emptied as ClearSeat does;
+  // false when no seat there is held under it any more.
+  bool ClearSeatOfToken(int table, const std::string& token);
   // The game server's record of a member's standing after a game.
   bool WriteStanding(const std::string& nick, long long score, long long kon, double rating);
   std::optional<TourStanding> Standing(const std::string& nick);

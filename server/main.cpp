@@ -9,6 +9,9 @@
 //   --game-address A  the tournament's game server as the club publishes it
 //                     (default: the host each request was addressed to)
 //   --game-port P     its base port, table t at P + t (default 25690)
+//   --tables A-B      the tables whose game this process serves (default 1-10),
+//                     on --address; processes sharing one PostgreSQL database
+//                     split the tables between them
 // and the operator's commands:
 //   mervolina-club-server admin --db DB list
 //   mervolina-club-server admin --db DB add-zors NICK N
@@ -24,6 +27,7 @@
 
 #include "server/admin.h"
 #include "server/http_server.h"
+#include "server/tour_game_server.h"
 #include "tools/cli/command_line.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +38,7 @@ int main(int argc, char** argv) {
   options.threads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
   std::string db = "club.sqlite", files;
   GameServerPlace game;
+  GameServerOptions tables;
   mt::CommandLine args(argc, argv);
   while (const auto flag = args.NextFlag()) {
     if (*flag == "--db") {
@@ -54,6 +59,17 @@ int main(int argc, char** argv) {
       if (const auto v = args.Text()) game.address = *v;
     } else if (*flag == "--game-port") {
       if (const auto v = args.Number(1, kHighestGamePort)) game.port = static_cast<unsigned short>(*v);
+    } else if (*flag == "--tables") {
+      if (const auto v = args.Text()) {
+        if (const std::optional<TableRange> range = ParseTableRange(*v)) {
+          tables.tables = *range;
+        } else {
+          std::string why("--tables needs two tables A-B with 1 <= A <= B <= 10, not \"");
+          why += *v;
+          why += '"';
+          args.Refuse(why);
+        }
+      }
     } else if (*flag == "--log-requests") {
       options.logRequests = true;
     } else {
@@ -64,7 +80,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "mervolina-club-server: %s\nusage: mervolina-club-server [--db FILE|postgresql://...] [--port N] "
                  "[--address A] [--files DIR] [--threads N] [--log-requests] [--certificate FILE --key FILE]\n"
-                 "       [--game-address A] [--game-port P]\n"
+                 "       [--game-address A] [--game-port P] [--tables A-B]\n"
                  "       mervolina-club-server admin --db DB list|add-zors NICK N|reset-password NICK PW|remove NICK|\n"
                  "       news TEXT|tournament on|off|tournament text TEXT\n",
                  args.Error().c_str());
@@ -72,8 +88,9 @@ int main(int argc, char** argv) {
   }
 
   std::string error;
-  // One connection for each thread, so that no request waits for another's.
-  const auto store = ClubStore::Open(db, options.threads, &error);
+  // One connection for each thread, so that no request waits for another's,
+  // and one for the game server's.
+  const auto store = ClubStore::Open(db, options.threads + 1, &error);
   if (!store) {
     LogLine("event=start level=error db=" + db + " error=\"" + error + "\"");
     return 1;
@@ -85,12 +102,22 @@ int main(int argc, char** argv) {
     LogLine("event=start level=error port=" + std::to_string(options.port) + " error=\"" + error + "\"");
     return 1;
   }
+  tables.address = options.address;
+  tables.basePort = game.port;
+  TourGameServer games(*store, tables);
+  if (!games.Start(&error)) {
+    LogLine("event=start level=error game-port=" + std::to_string(game.port) + " error=\"" + error + "\"");
+    return 1;
+  }
   std::printf("listening on port %u\n", static_cast<unsigned>(server.Port()));
   std::fflush(stdout);
   LogLine("event=start level=info port=" + std::to_string(server.Port()) + " engine=" +
           (store->IsPostgres() ? "postgresql" : "sqlite") + " schema=" + std::to_string(store->SchemaVersion()) +
-          " threads=" + std::to_string(options.threads) + " tls=" + (options.certificateFile.empty() ? "no" : "yes"));
+          " threads=" + std::to_string(options.threads) + " tls=" + (options.certificateFile.empty() ? "no" : "yes") +
+          " tables=" + std::to_string(tables.tables.first) + "-" + std::to_string(tables.tables.last) +
+          " game-port=" + std::to_string(game.port));
   server.Run();
+  games.Stop();
   LogLine("event=stop level=info");
   return 0;
 }

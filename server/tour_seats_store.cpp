@@ -146,11 +146,46 @@ bool ClubStore::SetTablePlaying(int table, bool playing) {
   }
 }
 
+bool ClubStore::StartTablePlay(int table, const std::array<std::string, kTourSeats>& tokens) {
+  try {
+    soci::session sql(*pool_);
+    Transaction tx(sql, postgres_);
+    const std::optional<bool> playing = LockedPlaying(sql, postgres_, table);
+    if (!playing || *playing) return false;
+    std::array<std::string, kTourSeats> held;
+    soci::rowset<soci::row> rows =
+        (sql.prepare << "SELECT seat, token FROM tour_seats WHERE table_no = :t", soci::use(table));
+    for (const soci::row& r : rows) held[static_cast<std::size_t>(r.get<int>(0) - 1)] = r.get<std::string>(1);
+    if (held != tokens) return false;
+    sql << "UPDATE tour_tables SET playing = 1 WHERE table_no = :t", soci::use(table);
+    tx.Commit();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 bool ClubStore::ClearSeat(int table, int seat) {
   try {
     soci::session sql(*pool_);
     Transaction tx(sql, postgres_);
     if (!LockedPlaying(sql, postgres_, table) || !EmptySeat(sql, table, seat)) return false;
+    tx.Commit();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool ClubStore::ClearSeatOfToken(int table, const std::string& token) {
+  try {
+    soci::session sql(*pool_);
+    Transaction tx(sql, postgres_);
+    if (!LockedPlaying(sql, postgres_, table)) return false;
+    int seat = 0;
+    sql << "SELECT seat FROM tour_seats WHERE table_no = :t AND token = :k", soci::use(table), soci::use(token),
+        soci::into(seat);
+    if (!sql.got_data() || !EmptySeat(sql, table, seat)) return false;
     tx.Commit();
     return true;
   } catch (const std::exception&) {

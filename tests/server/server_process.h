@@ -10,9 +10,15 @@
 
 namespace mt::club::test {
 
+// A base port P of a game server for the tests: nothing listens at P + 1 ..
+// P + `tables` now. Below the ports the system hands out to connections, so
+// that no connection of another test takes one meanwhile. 0 when none was found.
+unsigned short FreeGamePort(int tables);
+
 class ServerProcess {
  public:
-  // `options` follow the database and the port on the command line.
+  // `options` follow the database, the port and a free game port for table 1
+  // alone (--tables 1-1) on the command line, and may change the last two.
   explicit ServerProcess(const std::string& db, const std::vector<std::string>& options = {});
   ~ServerProcess() { Kill(SIGTERM); }
   ServerProcess(const ServerProcess&) = delete;

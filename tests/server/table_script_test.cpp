@@ -9,18 +9,20 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <regex>
 
 #include "server/admin.h"
 #include "server/answers.h"
 #include "server/table_script.h"
 #include "tests/server/club_server_fixture.h"
 #include "tests/server/server_process.h"
+#include "tests/server/table_forms.h"
 
 namespace mt::club {
 namespace {
 
 using test::Fields;
+using test::SeatWrite;
+using test::TokenOf;
 
 constexpr const char* kFreeSeat = " X 0 0 0 X X X X";
 
@@ -70,11 +72,6 @@ std::string SeatRecord(const std::string& fields) {
   return record;
 }
 
-Fields SeatWrite(const std::string& nick, int table, int seat, int can, const std::string& pw = "secret1") {
-  return {{"gid", "67"}, {test::Numbered("client3on", seat), "0"}, {"num", std::to_string(table)},
-          {"can", std::to_string(can)}, {"nick", nick}, {"pw", pw}};
-}
-
 class TableScriptTest : public test::ClubServerFixture {
  protected:
   std::string Tables(const Fields& fields) { return Script("tables", fields); }
@@ -98,13 +95,6 @@ class TableScriptTest : public test::ClubServerFixture {
     return RunAdmin(static_cast<int>(argv.size()), argv.data());
   }
 };
-
-// "$ok <token>$" with the token's shape; the token, or "" when not so.
-std::string TokenOf(const std::string& answer) {
-  static const std::regex shape(R"(\$ok ([a-z0-9]{11})\$)");
-  std::smatch m;
-  return std::regex_match(answer, m, shape) ? m[1].str() : std::string();
-}
 
 TEST_P(TableScriptTest, TheTablesAnswerHoldsTenTablesTenFirstWithTheGameServersPorts) {
   EXPECT_EQ(AllTables(), EmptyTables("127.0.0.1", kGamePort)) << "the host the request was addressed to";
