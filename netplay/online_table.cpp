@@ -18,7 +18,7 @@ void OnlineTableSession::Connected(int) {
   if (state_ != TableLinkState::Connecting) return;
   const std::optional<std::string> record = EncodeConnect({seat_, token_});
   if (!record) {
-    Lost();
+    Lost("the seat's token cannot be sent");
     return;
   }
   wire_.Send(0, *record);
@@ -81,14 +81,14 @@ void OnlineTableSession::Apply(const Pending& record) {
   }
 }
 
-void OnlineTableSession::StreamFault(int, const std::string&) { Lost(); }
+void OnlineTableSession::StreamFault(int, const std::string& why) { Lost("the server sent bytes that are no record: " + why); }
 
 void OnlineTableSession::ApplyDeal(std::string_view bytes) {
   const Decoded<DealRecord> record = DecodeOnlineDeal(bytes);
+  // A tournament game is one deal: a second one, or a deck that cannot be
+  // laid, means this table no longer plays the server's game.
   if (!record || begun_) {
-    // A tournament game is one deal: a second one, or a deck that cannot be
-    // laid, means this table no longer plays the server's game.
-    Lost();
+    Lost(begun_ ? "the server dealt a second time" : "the server's deal cannot be laid: " + record.error);
     return;
   }
   begun_ = true;
@@ -104,12 +104,24 @@ void OnlineTableSession::ApplyDeal(std::string_view bytes) {
 }
 
 void OnlineTableSession::ApplyMove(std::string_view bytes) {
+  // The server checks every move it relays: one that does not fit this
+  // table means the two no longer agree.
   const Decoded<SeatMove> received = DecodeOnlineMove(bytes);
-  if (!received || received->seat == seat_ || received->seat != SenderOfNextMove(match_) ||
-      ReceiveMove(match_, received->move) == Receipt::Refused) {
-    // The server checks every move it relays: one that does not fit this
-    // table means the two no longer agree.
-    Lost();
+  if (!received) {
+    Lost("the server sent a move that cannot be read: " + received.error);
+    return;
+  }
+  // The sender's tick refilled, swept or ended a blocked deal before its
+  // move; this machine's tick may not have come yet.
+  SettleDeal(match_);
+  const int sender = SenderOfNextMove(match_);
+  if (received->seat == seat_ || received->seat != sender) {
+    Lost("the server relayed a move of seat " + std::to_string(received->seat) + " in the turn of seat " +
+         std::to_string(sender));
+    return;
+  }
+  if (ReceiveMove(match_, received->move) == Receipt::Refused) {
+    Lost("the server relayed a move of seat " + std::to_string(received->seat) + " that the rules refuse here");
     return;
   }
   ++movesApplied_;
@@ -153,8 +165,9 @@ void OnlineTableSession::End() {
   wire_.Close(0);
 }
 
-void OnlineTableSession::Lost() {
+void OnlineTableSession::Lost(std::string why) {
   if (broken_) return;
+  fault_ = std::move(why);
   const bool begun = begun_;
   state_ = TableLinkState::None;
   broken_ = true;

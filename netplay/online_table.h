@@ -53,6 +53,8 @@ class OnlineTableSession : public SessionBase {
   // Moves, local or relayed, applied since the last call: each restarts the
   // move clock.
   int TakeMovesApplied();
+  // Why this seat ended the connection itself; empty when it did not.
+  const std::string& Fault() const { return fault_; }
 
   void SendMove(const MoveRecord& move);
   void SendChat(std::string_view text);
@@ -71,7 +73,7 @@ class OnlineTableSession : public SessionBase {
   void ApplyMove(std::string_view bytes);
   // Ends the game here for a reason the server gave.
   void End();
-  void Lost();
+  void Lost(std::string why);
 
   OnlineTableEvents& tableEvents_;
   RecordSplitter splitter_{Sender::Server};
@@ -80,6 +82,7 @@ class OnlineTableSession : public SessionBase {
   TableLinkState state_ = TableLinkState::Connecting;
   bool begun_ = false;
   int movesApplied_ = 0;
+  std::string fault_;
 };
 
 // Each seat's result in tournament seat order from the local seats' totals:

@@ -5,6 +5,7 @@
 #include "core/start_deal.h"
 #include "core/turn.h"
 #include "netplay/apply_deal.h"
+#include "netplay/seat_numbers.h"
 #include "server/tour_results.h"
 
 namespace mt::club {
@@ -13,7 +14,6 @@ namespace {
 // Seen from tournament seat 3, a tournament table's local seats are its
 // tournament seats, so the replay needs no mapping.
 constexpr int kReplaySeat = 3;
-constexpr int kOpeningSeat = 1;
 
 }  // namespace
 
@@ -45,12 +45,7 @@ std::string TourReplay::Deal(DealRandom& random) {
   return net::EncodeOnlineDeal(record);
 }
 
-int TourReplay::SenderOfNextMove() const {
-  const DealState& deal = match_.deal;
-  if (!deal.GameRunning || deal.DealOver) return 0;
-  if (deal.Phase == DealPhase::WaitsForBegin) return kOpeningSeat;
-  return deal.Phase == DealPhase::Playing && IsSeat(deal.SeatToMove) ? deal.SeatToMove : 0;
-}
+int TourReplay::SenderOfNextMove() const { return net::SenderOfNextMove(match_); }
 
 bool TourReplay::Apply(const MoveRecord& move) {
   // The sender's tick refilled, swept or ended a blocked deal before its

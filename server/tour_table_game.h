@@ -38,7 +38,10 @@ struct TableTimes {
 };
 
 // A connection sending more records than this within a second is flooding.
-inline constexpr std::size_t kMostRecordsPerSecond = 40;
+// A seat sends at most some 170 records in a whole deal (16 cards, each put
+// with up to eight marks and a take), and a computer seat may play its part
+// of a deal within a second.
+inline constexpr std::size_t kMostRecordsPerSecond = 200;
 
 struct TableAction {
   enum class Kind : std::uint8_t { Send, Close };

@@ -356,8 +356,10 @@ TEST_F(MenuClubTest, TheSavedAccountLogsInQuietlyAtStartUp) {
   EXPECT_EQ(window.Club().member.nick, "Boris");
   EndIntro();
   EXPECT_EQ(window.Menu().Icon(MenuIcon::Account)->toolTip(), QText(msg::YouAreLoggedInToYour));
+  // A logged-in member's tournament icon opens the lobby.
   QTest::mouseClick(window.Menu().Icon(MenuIcon::Tournament), Qt::LeftButton);
-  EXPECT_EQ(answers.said, QStringList{QText(msg::OnlineTournament) + " " + QText(msg::IsTemporarilyUnavailable)});
+  ASSERT_EQ(answers.said.size(), 1);
+  EXPECT_TRUE(answers.said[0].contains(QText(msg::MyResults))) << answers.said[0].toStdString();
 }
 
 TEST_F(MenuClubTest, AFailedLogInAtStartUpSaysNothing) {

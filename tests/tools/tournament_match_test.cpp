@@ -13,7 +13,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <thread>
 
@@ -77,9 +76,9 @@ TEST(TournamentMatch, ThreeSeatsPlayAGameAndTheClubKeepsTheServersResults) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("tour-match-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  // Ten game ports above a base that nothing else on this machine is likely to use.
-  const int base = std::uniform_int_distribution<int>(20000, 59000)(*std::make_unique<std::random_device>());
-  ServerProcess server((folder / "club.sqlite").string(), {"--game-port", std::to_string(base)});
+  const int base = club::test::FreeGamePort(4);
+  ASSERT_NE(base, 0);
+  ServerProcess server((folder / "club.sqlite").string(), {"--game-port", std::to_string(base), "--tables", "4-4"});
   ASSERT_NE(server.Port(), 0);
   const std::vector<std::string> nicks{"Alla", "Boris", "Vera"};
   for (const std::string& nick : nicks) ASSERT_EQ(CreateMember(server.Port(), nick), "ok");

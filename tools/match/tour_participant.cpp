@@ -85,8 +85,13 @@ void TourParticipant::SeatLeft(int seat) { Finish("player of seat " + std::to_st
 
 void TourParticipant::SeatTimedOut(int seat) { Finish("player of seat " + std::to_string(seat) + " time is up"); }
 
-void TourParticipant::ConnectionLost() { Finish("lost connection with the server"); }
+void TourParticipant::ConnectionLost() { Finish(WithFault("lost connection with the server")); }
 
-void TourParticipant::ConnectionFailed() { Finish("server connection error"); }
+void TourParticipant::ConnectionFailed() { Finish(WithFault("server connection error")); }
+
+std::string TourParticipant::WithFault(std::string what) const {
+  if (!session_.Fault().empty()) what += ": " + session_.Fault();
+  return what;
+}
 
 }  // namespace mt

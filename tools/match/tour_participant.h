@@ -54,6 +54,8 @@ class TourParticipant : public TableEffects, public net::OnlineTableEvents {
  private:
   void StepOnce();
   void Finish(std::string failure);
+  // `what` ended the game, with the fault this seat found, if any.
+  std::string WithFault(std::string what) const;
 
   DealRandom random_{1};
   GreedyComputer computer_;
