@@ -92,6 +92,9 @@ void OnlineTableSession::ApplyDeal(std::string_view bytes) {
     return;
   }
   begun_ = true;
+  // The owner may wait for the club while it sets the game up (a window
+  // reads the seats' members): what the server sends meanwhile waits.
+  const MoveUnderWay underWay(match_);
   tableEvents_.GameBegins();
   GameKind& kind = match_.kind;
   kind = GameKind{};

@@ -1,5 +1,6 @@
 #include "netplay/tcp_wire.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 
 namespace mt::net {
@@ -45,9 +46,13 @@ void TcpHostWire::Accept() {
     const int connection = next_++;
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     sockets_[connection] = socket;
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket, connection] {
-      const QByteArray bytes = socket->readAll();
-      listener_.Received(connection, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket = QPointer<QTcpSocket>(socket), connection] {
+      // A listener may wait in a local event loop, and what arrives meanwhile
+      // is kept without another readyRead: it is read here.
+      while (socket && socket->bytesAvailable() > 0) {
+        const QByteArray bytes = socket->readAll();
+        listener_.Received(connection, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+      }
     });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket, connection] {
       if (const QByteArray rest = socket->readAll(); !rest.isEmpty())
@@ -98,8 +103,12 @@ void TcpClientWire::Connect(const QString& host, quint16 port, int timeoutMs) {
     listener_.Connected(0);
   });
   connect(socket_, &QTcpSocket::readyRead, this, [this] {
-    const QByteArray bytes = socket_->readAll();
-    listener_.Received(0, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // A listener may wait in a local event loop, and what arrives meanwhile
+    // is kept without another readyRead: it is read here.
+    while (socket_ && socket_->bytesAvailable() > 0) {
+      const QByteArray bytes = socket_->readAll();
+      listener_.Received(0, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
   });
   connect(socket_, &QTcpSocket::disconnected, this, &TcpClientWire::Ended);
   connect(socket_, &QTcpSocket::errorOccurred, this, [this] {

@@ -17,6 +17,7 @@
 #include "club/club_records.h"
 #include "server/http_server.h"
 #include "server/routes.h"
+#include "server/tour_game_server.h"
 
 namespace mt::test {
 
@@ -39,6 +40,7 @@ class InProcessClubServer {
     runner_ = std::thread([this] { server_->Run(); });
   }
   ~InProcessClubServer() {
+    if (game_) game_->Stop();
     server_->Stop();
     runner_.join();
     std::filesystem::remove_all(folder_);
@@ -49,6 +51,20 @@ class InProcessClubServer {
   // Ends in '/', as the program's club address does.
   QString Address() const { return QString("http://127.0.0.1:%1/").arg(server_->Port()); }
   club::ClubStore& Store() { return *store_; }
+  // The tournament's game server for table 1 on this club, at `basePort` + 1,
+  // which the tables answer names from now on. Call it before any request.
+  bool ServeTableOne(unsigned short basePort) {
+    site_->game.port = basePort;
+    club::GameServerOptions options;
+    options.address = "127.0.0.1";
+    options.basePort = basePort;
+    options.tables = {1, 1};
+    game_ = std::make_unique<club::TourGameServer>(*store_, options);
+    std::string error;
+    const bool started = game_->Start(&error);
+    EXPECT_TRUE(started) << error;
+    return started;
+  }
   // A folder of the test's own, removed with the server.
   const std::filesystem::path& Folder() const { return folder_; }
 
@@ -59,6 +75,7 @@ class InProcessClubServer {
   std::optional<club::Site> site_;
   std::optional<club::HttpServer> server_;
   std::thread runner_;
+  std::unique_ptr<club::TourGameServer> game_;
 };
 
 // A member's account as the account page fills it in, with the password
