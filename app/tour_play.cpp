@@ -48,7 +48,8 @@ void TForm1::BeginTourGame() {
     if (const std::optional<TZorClient>& client = prepared.clients[static_cast<std::size_t>(local - 1)])
       match_.SeatNames[local] = client->nick;
   match_.SeatNames[kPlayerSeat] = std::string(WithoutTrailingBlanks(own.nick));
-  for (int local = 1; local <= kSeats; ++local) tourPictures_[local] = prepared.pictures[static_cast<std::size_t>(local - 1)];
+  for (int local = 1; local <= kSeats; ++local)
+    tourPictures_[local] = prepared.pictures[static_cast<std::size_t>(local - 1)];
 }
 
 std::optional<ClubSettled> TForm1::SettleTourGame() {
@@ -76,7 +77,7 @@ TourGameHooks TForm1::TourHooks() {
   hooks.gameBegins = [this] { BeginTourGame(); };
   hooks.dealt = [this] {
     SetChatEnabled(true);
-    clockTimer_.Start(1000);
+    clockTimer_.Start(net::kClockTickMs);
     PaintMoveClocks();
   };
   hooks.chat = [this](const net::ChatLine& line) {

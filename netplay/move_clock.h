@@ -6,6 +6,7 @@
 namespace mt::net {
 
 inline constexpr int kMoveSeconds = 26;
+inline constexpr int kClockTickMs = 1000;
 // From here down to 1 the own seat hears the hurried tick.
 inline constexpr int kHurrySeconds = 7;
 

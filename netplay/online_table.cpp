@@ -81,7 +81,9 @@ void OnlineTableSession::Apply(const Pending& record) {
   }
 }
 
-void OnlineTableSession::StreamFault(int, const std::string& why) { Lost("the server sent bytes that are no record: " + why); }
+void OnlineTableSession::StreamFault(int, const std::string& why) {
+  Lost("the server sent bytes that are no record: " + why);
+}
 
 void OnlineTableSession::ApplyDeal(std::string_view bytes) {
   const Decoded<DealRecord> record = DecodeOnlineDeal(bytes);

@@ -103,7 +103,8 @@ Reply Route(const Request& request, Site& site) {
     return NotFound();
   }
   if (request.method != "GET") return Reply{405, "text/plain", "method not allowed"};
-  if (path == "/get_ip") return Reply{200, "text/plain", request.peer};
+  // The program asks for "get_ip.php", as its addresses have always named it.
+  if (path == "/get_ip" || path == "/get_ip.php") return Reply{200, "text/plain", request.peer};
   if (path == "/club/config.txt") return ServeFile(site, "club", "config.txt");
   if (path == "/club/news.html") return News(site);
   if (path == "/club/payment100") {

@@ -104,7 +104,8 @@ class TourWindowTest : public ::testing::Test {
     watch->setInterval(1);
     QObject::connect(watch, &QTimer::timeout, [watch] {
       QWidget* lobby = QApplication::activeModalWidget();
-      auto* seat3 = lobby && lobby->objectName() == "FTour3" ? lobby->findChild<QAbstractButton*>("ButtonT01c") : nullptr;
+      auto* seat3 =
+          lobby && lobby->objectName() == "FTour3" ? lobby->findChild<QAbstractButton*>("ButtonT01c") : nullptr;
       if (!seat3 || !seat3->isEnabled()) return;
       watch->stop();
       watch->deleteLater();
@@ -208,6 +209,28 @@ TEST_F(TourWindowTest, TheOwnClockRunsOutAndTheGameIsLost) {
   ASSERT_TRUE(alla);
   EXPECT_EQ(alla->score, -20);
   EXPECT_EQ(alla->kon, 1);
+}
+
+TEST_F(TourWindowTest, APlayerWhoLeavesMidGameGivesTheWindowTheWin) {
+  SeatTheComputers();
+  TakeTheThirdSeat();
+  ASSERT_EQ(window.Showing(), Scene::Table);
+  Match& m = window.Game();
+  window.SetFlyCards(false);
+  PlayUntil([&] { return m.deal.Phase == DealPhase::Playing; });
+
+  test::ModalAnswers answers;
+  computers[1].reset();  // Vera's program is gone
+  for (int i = 0; i < 1000 && answers.said.isEmpty(); ++i) QTest::qWait(5);
+  ASSERT_EQ(answers.said.size(), 1);
+  EXPECT_TRUE(answers.said[0].contains(QText(msg::Player) + " Vera " + QText(msg::InterruptedTheGame)))
+      << answers.said[0].toStdString();
+  EXPECT_TRUE(answers.said[0].contains(QText(msg::YouWon)));
+  EXPECT_TRUE(m.buttons.scoreEnabled);
+  EXPECT_EQ(m.buttons.score, ScoreCaption::ExitToMenu);
+  for (int i = 0; i < 500 && StandingOf("Vera")->kon == 0; ++i) QTest::qWait(5);
+  EXPECT_EQ(StandingOf("Vera")->score, -20);
+  EXPECT_EQ(StandingOf("Alla")->score, 10);
 }
 
 }  // namespace

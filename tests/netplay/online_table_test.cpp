@@ -32,7 +32,9 @@ struct Events : OnlineTableEvents, TableEffects {
   void SeatTimedOut(int seat) override { log.push_back("time " + std::to_string(seat)); }
   void ConnectionLost() override { log.push_back("lost"); }
   void ConnectionFailed() override { log.push_back("failed"); }
-  void ChatArrived(const ChatLine& line) override { log.push_back("chat " + std::to_string(line.seat) + " " + line.text); }
+  void ChatArrived(const ChatLine& line) override {
+    log.push_back("chat " + std::to_string(line.seat) + " " + line.text);
+  }
   std::vector<std::string> log;
 };
 

@@ -200,6 +200,7 @@ TEST_P(ClubServerTest, ServesItsFilesAndTheCallersAddressButNothingOutsideThem) 
   EXPECT_EQ(Get(port, "/downloads/progr/cards/..%2Fclub.sqlite").status, 404);
   EXPECT_EQ(Get(port, "/downloads/progr/cards/../../club.sqlite").status, 404);
   EXPECT_EQ(Get(port, "/get_ip").body, "127.0.0.1");
+  EXPECT_EQ(Get(port, "/get_ip.php").body, "127.0.0.1") << "the program's own name for it";
   EXPECT_NE(Get(port, "/club/payment100").body.find("Zors"), std::string::npos);
   std::ofstream(folder / "club" / "payment.html") << "our page";
   EXPECT_EQ(Get(port, "/club/payment100").body, "our page");

@@ -110,7 +110,8 @@ int RunTournamentGame(const TourRunOptions& options) {
   char* argv[] = {name, nullptr};
   QCoreApplication app(argc, argv);
 
-  HttpClubPoster poster(QString::fromStdString("http://" + options.clubHost + ":" + std::to_string(options.clubPort) + "/"));
+  HttpClubPoster poster(
+      QString::fromStdString("http://" + options.clubHost + ":" + std::to_string(options.clubPort) + "/"));
   std::string error;
   const std::optional<SeatTicket> taken = TakeSeat(poster, options, &error);
   if (!taken) {
