@@ -19,5 +19,6 @@ void WriteProgramIcon(const ArtOutput& out);  // the desktop icon in three sizes
 void WriteCountryFlags(const ArtOutput& out);  // the flags of the club's country tables
 void WriteAccountArt(const ArtOutput& out);    // the account window's star, photo frame, faces and badges
 void WriteChatArt(const ArtOutput& out);       // the chat window's new-message mark and refresh button
+void WriteCalendarArt(const ArtOutput& out);   // the holiday calendar's leaf, signs, animals and holidays
 
 }  // namespace art
