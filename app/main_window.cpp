@@ -332,6 +332,7 @@ void TForm1::PrepareGame(int slot, const LoadedPlayer& player) {
   records_.Begin(slot, player, options_->general.netGame);
   menu_.Hide();
   scene_kind_ = Scene::Table;
+  PlayTune();
   timer1_.Stop();
   // The deck, backs and table ground the options chose, at the window's size.
   UseCardOptions();
@@ -358,6 +359,7 @@ void TForm1::ShowTable(bool shown) {
 
 void TForm1::ShowStartScreen() {
   scene_kind_ = Scene::Intro;
+  PlayTune();
   menu_.Hide();
   ShowTable(false);
   for (QAction* action : popup_->actions()) action->setEnabled(false);
@@ -376,8 +378,11 @@ void TForm1::EndIntro() {
   LayoutMenu();
 }
 
+void TForm1::PlayTune() { tune_.Play(options_->general.musicOn && scene_kind_ != Scene::Table); }
+
 void TForm1::LayoutMenu() {
   scene_kind_ = Scene::Menu;
+  PlayTune();
   ShowTable(false);
   for (QAction* action : popup_->actions()) {
     const QString name = action->objectName();
@@ -667,6 +672,7 @@ void TForm1::OpenOptions() {
   actions.deck = [this] { UseOptions(*options_); };
   actions.flyCards = [this] { UseOptions(*options_); };
   actions.sound = [this] { UseOptions(*options_); };
+  actions.music = [this] { PlayTune(); };
   actions.salute = [this] { UseOptions(*options_); };
   actions.speed = [this] { ShowSpeed(*options_, this); };
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1920, 1080);

@@ -10,6 +10,7 @@
 #include "app/game_records.h"
 #include "app/club_watch.h"
 #include "app/menu_scene.h"
+#include "radio/tune_player.h"
 #include "app/net_game.h"
 #include "app/picture_control.h"
 #include "app/start_screen.h"
@@ -86,6 +87,8 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void EndIntro();
   // `LayoutMenu`: the main menu for the window size and design in the options.
   void LayoutMenu();
+  // The background tune plays with the music option on the start screen and in the menu.
+  void PlayTune();
   // The normal end after a deal ("Exit to menu"): the result is stored.
   void FinishGame();
   // Abandoning a running game: the member leaves the club.
@@ -294,6 +297,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   Scene scene_kind_ = Scene::Table;
   StartScreen intro_;
   MenuScene menu_;
+  TunePlayer tune_;
   GameRecords records_{ProgramFolder(), false};
   DealRecording recording_;
   // Takes a frame every 100 ms while a deal is recorded.

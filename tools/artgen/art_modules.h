@@ -12,6 +12,7 @@ void WriteTableArt(const ArtOutput& out);     // the program's own table, button
 void WriteSkin(const ArtOutput& out);         // the window skin library
 void WriteSounds(const ArtOutput& out);       // sound effects
 void WriteVoices(const ArtOutput& out);       // spoken card names
+void WriteMidiSong(const ArtOutput& out);     // the background tune
 void WriteMenuArt(const ArtOutput& out);      // the main menu's and the start screen's pictures and animations
 void WriteWindowArt(const ArtOutput& out);    // the record windows' scroll, emblems and animations
 void WriteEndGameArt(const ArtOutput& out);   // the end-of-game window's animations, medal and Zors

@@ -58,6 +58,10 @@ void ArtOutput::Gif(const QString& library, const QString& name, const QByteArra
   Save(library, name + ".gif", gifFile);
 }
 
+void ArtOutput::Midi(const QString& library, const QString& name, const QByteArray& midiFile) const {
+  Save(library, name + ".mid", midiFile);
+}
+
 QByteArray MakeWav(const std::vector<std::int16_t>& samples, int sampleRate) {
   QByteArray wav;
   auto le = [&](std::uint32_t v, int width) {

@@ -35,6 +35,7 @@ class ArtOutput {
   void Bmp(const QString& library, const QString& name, const QImage& image) const;
   void Wav(const QString& library, const QString& name, const QByteArray& wavFile) const;
   void Gif(const QString& library, const QString& name, const QByteArray& gifFile) const;
+  void Midi(const QString& library, const QString& name, const QByteArray& midiFile) const;
 
  private:
   void Save(const QString& library, const QString& file, const QByteArray& bytes) const;

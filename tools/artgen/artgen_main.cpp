@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
   art::WriteTableArt(out);
   art::WriteSkin(out);
   art::WriteSounds(out);
+  art::WriteMidiSong(out);
   art::WriteVoices(out);
   art::WriteMenuArt(out);
   art::WriteWindowArt(out);
