@@ -179,6 +179,8 @@ MenuScene::MenuScene(QWidget* window, MenuActions actions) : window_(window), ac
   }
   clock_ = picture("ImClock1");
   board_ = picture("ImClock2");
+  calendarLeft_ = picture("ImCalL");
+  calendarRight_ = picture("ImCalR");
   for (int k = 0; k < kMenuIcons; ++k) {
     PictureControl* icon = picture(kIcons[k].objectName);
     icon->onRelease = [this, k](QPoint, Qt::MouseButton button) {
@@ -504,7 +506,8 @@ void MenuScene::Layout(const DisplayScale& scale, const Options& options, const 
   netGame_ = options.general.netGame;
   background_ = background;
   windowColour_ = MenuWindowColour(options.design.menuDesign, options.background.kind, options.background.colour);
-  layout_ = LayoutMenuScene(scale, windowSetting_, false);
+  layout_ = LayoutMenuScene(scale, windowSetting_, LayoutCalendar(now.date()));
+  calendarStepped_ = now;
 
   StyleButtons(options);
   PaintPicture(titlePlate_, layout_.titlePlate, ProgramPicture("GTitle"));
@@ -547,6 +550,17 @@ void MenuScene::Layout(const DisplayScale& scale, const Options& options, const 
 
 void MenuScene::Tick(const QDateTime& now) {
   if (!showing_) return;
+  // The calendar turns over at midnight and shows its next entry every 10 s.
+  if (calendar_ && now.date() != calendarDay_) {
+    LayoutCalendar(now.date());
+    calendarStepped_ = now;
+  }
+  // A clock set back starts the count again.
+  const qint64 sinceStep = calendarStepped_.msecsTo(now);
+  if (calendar_ && (sinceStep >= kCalendarStepMs || sinceStep < 0)) {
+    calendarStepped_ = now;
+    StepCalendar();
+  }
   const FlameFrames frames = FlameFramesAt(flameStep_);
   for (std::size_t k = 0; k < flames_.size(); ++k) {
     const int frame = k < 3 ? frames.left[k] : frames.right[k - 3];
@@ -560,6 +574,39 @@ void MenuScene::Tick(const QDateTime& now) {
   if (!layout_.clockShown) return;
   PaintClock(now);
   if (const std::optional<int> item = latch_.Step(now.time().minute(), now.time().second())) PaintBoard(*item);
+}
+
+bool MenuScene::LayoutCalendar(const QDate& today) {
+  const QSize size = kCalendarPictureSize;
+  const QRect left(PlaceFixedX(scale_, 150, size.width()), PlaceFixedY(scale_, 95, size.height()), size.width(),
+                   size.height());
+  const QRect right(PlaceFixedX(scale_, 550, kCalendarPictureSize.width()), left.y(), left.width(), left.height());
+  CalendarLook look;
+  look.groundLeft = background_.copy(left);
+  look.groundRight = background_.copy(right);
+  calendar_ = BuildCalendar(look, {today.year(), today.month(), today.day()}, CurrentLanguage());
+  calendarDay_ = today;
+  if (!calendar_) {
+    calendarLeft_->hide();
+    calendarRight_->hide();
+    return false;
+  }
+  calendarLeft_->setGeometry(left);
+  calendarRight_->setGeometry(right);
+  calendarLeft_->SetPicture(calendar_->pictures[0]);
+  calendarLeft_->setToolTip(calendar_->hints[0]);
+  calendarPos_ = 1;
+  StepCalendar();
+  calendarLeft_->show();
+  calendarRight_->show();
+  return true;
+}
+
+void MenuScene::StepCalendar() {
+  const auto shown = static_cast<std::size_t>(calendarPos_);
+  calendarRight_->SetPicture(calendar_->pictures[shown]);
+  calendarRight_->setToolTip(calendar_->hints[shown]);
+  calendarPos_ = calendarPos_ + 1 < calendar_->count ? calendarPos_ + 1 : 1;
 }
 
 void MenuScene::Hide() {

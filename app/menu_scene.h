@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "calendar/calendar_pictures.h"
 #include "presentation/menu_layout.h"
 #include "records/player_list.h"
 #include "settings/options.h"
@@ -80,6 +81,9 @@ struct MenuFacts {
   QString stationName;
 };
 
+// The calendar's right-hand picture changes this often.
+inline constexpr int kCalendarStepMs = 10'000;
+
 class MenuScene {
  public:
   MenuScene(QWidget* window, MenuActions actions);
@@ -117,6 +121,9 @@ class MenuScene {
   QAbstractButton* ExitButton() const;
   PictureControl* Icon(MenuIcon icon) const { return icons_[static_cast<std::size_t>(icon)]; }
   PictureControl* Clock() const { return clock_; }
+  // `ImCalL` and `ImCalR`: the calendar's leaf and its right-hand series.
+  PictureControl* CalendarLeft() const { return calendarLeft_; }
+  PictureControl* CalendarRight() const { return calendarRight_; }
   PictureControl* Board() const { return board_; }
   PictureControl* Flame(int candle, int flame) const { return flames_[static_cast<std::size_t>(candle * 3 + flame)]; }
   int FlameStep() const { return flameStep_; }
@@ -133,6 +140,11 @@ class MenuScene {
   void PaintPicture(PictureControl* control, const QRect& rect, const QImage& picture);
   void PaintSideIcons(const MenuFacts& facts);
   void PaintClock(const QDateTime& now);
+  // `LayoutCalendar`: builds today's calendar over the background; false
+  // (and hidden) without its library.
+  bool LayoutCalendar(const QDate& today);
+  // The next right-hand entry: the year's animal, then today's holidays.
+  void StepCalendar();
   void PaintBoard(int item);
   void DrawBoard(int item, const BoardValue& value);
   void PaintShelves(const MenuFacts& facts);
@@ -165,6 +177,12 @@ class MenuScene {
   std::array<QImage, 6> flameGround_;
   int flameStep_ = 0;
   PictureControl *clock_, *board_;
+  PictureControl *calendarLeft_, *calendarRight_;
+  // The calendar of the day it was built for; nothing without its library.
+  std::optional<CalendarPictures> calendar_;
+  QDate calendarDay_;
+  int calendarPos_ = 1;  // the right-hand entry shown
+  QDateTime calendarStepped_;
   std::vector<ClockPart> clockShown_;
   StatsBoardLatch latch_;
   int boardItem_ = 0;

@@ -30,6 +30,7 @@
 #include "app/picture_control.h"
 #include "lang/apply_language.h"
 #include "presentation/cards_button.h"
+#include "presentation/menu_layout.h"
 #include "presentation/resource_library.h"
 #include "records/player_list.h"
 #include "records/standing.h"
@@ -310,6 +311,33 @@ TEST_F(MenuWindowTest, TheSmallMenuHasNoClockNoShelvesAndNoStoreIcon) {
   EXPECT_EQ(window.Menu().Icon(MenuIcon::Account)->toolTip(), QText(msg::YouAreNotLoggedInTo));
   EXPECT_FALSE(window.findChild<QWidget*>("ImNews")->isVisible());
   EXPECT_FALSE(window.findChild<QWidget*>("RxGIFAnNews")->isVisible()) << "no siren with nothing waiting";
+}
+
+TEST_F(MenuWindowTest, TheCalendarShowsTheDaysHolidaysInTurnAndTurnsOverAtMidnight) {
+  EndIntro();
+  MenuScene& menu = window.Menu();
+  const int candleWithout = LayoutMenuScene(DisplayScale{}, 1, false).candleLeft.x();
+  EXPECT_LT(menu.Places().candleLeft.x(), candleWithout) << "the candles make room for the calendar";
+
+  const QDateTime thanksgiving(QDate(2024, 11, 28), QTime(12, 0));
+  menu.Tick(thanksgiving);
+  ASSERT_TRUE(menu.CalendarLeft()->isVisible());
+  ASSERT_TRUE(menu.CalendarRight()->isVisible());
+  EXPECT_EQ(menu.CalendarLeft()->toolTip(), "Sagittarius");
+  EXPECT_EQ(menu.CalendarRight()->toolTip(), "Year Of The Dragon");
+  menu.Tick(thanksgiving.addSecs(5));
+  EXPECT_EQ(menu.CalendarRight()->toolTip(), "Year Of The Dragon") << "ten seconds to each entry";
+  menu.Tick(thanksgiving.addSecs(10));
+  EXPECT_TRUE(menu.CalendarRight()->toolTip().startsWith("Thanksgiving")) << menu.CalendarRight()->toolTip().toStdString();
+  menu.Tick(thanksgiving.addSecs(20));
+  EXPECT_EQ(menu.CalendarRight()->toolTip(), "Year Of The Dragon") << "and round again";
+
+  const qint64 leafBefore = menu.CalendarLeft()->Picture().cacheKey();
+  menu.Tick(QDateTime(QDate(2024, 12, 21), QTime(23, 59, 59)));
+  EXPECT_EQ(menu.CalendarLeft()->toolTip(), "Sagittarius");
+  menu.Tick(QDateTime(QDate(2024, 12, 22), QTime(0, 0, 1)));
+  EXPECT_EQ(menu.CalendarLeft()->toolTip(), "Capricorn");
+  EXPECT_NE(menu.CalendarLeft()->Picture().cacheKey(), leafBefore);
 }
 
 TEST_F(MenuWindowTest, TheTournamentIconAsksToLogIn) {
