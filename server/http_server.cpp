@@ -24,13 +24,16 @@ constexpr std::uint32_t kHeaderLimit = 8 * 1024;
 
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
+// How often a radio listener is topped up; well inside its lead.
+constexpr std::chrono::milliseconds kRadioTick{250};
+
 // One connection, plain (`beast::tcp_stream`) or over TLS (`TlsStream`).
 template <class Stream>
 class Session : public std::enable_shared_from_this<Session<Stream>> {
  public:
   template <class... StreamArgs>
   Session(const Handler& handler, const ServerOptions& options, std::atomic<int>& open, StreamArgs&&... args)
-      : stream_(std::forward<StreamArgs>(args)...), handler_(handler), options_(options), open_(open) {}
+      : stream_(std::forward<StreamArgs>(args)...), timer_(stream_.get_executor()), handler_(handler), options_(options), open_(open) {}
   ~Session() { --open_; }
 
   void Start() {
@@ -100,6 +103,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   void Answer(Reply reply, bool keepAlive) {
+    if (reply.listener) return Broadcast(std::move(reply.listener));
     auto response = std::make_shared<http::response<http::string_body>>(
         static_cast<http::status>(reply.status), 11);
     response->set(http::field::server, "mervolina-club-server");
@@ -115,6 +119,41 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
                       });
   }
 
+  // The radio: a header without a length, then frames as they fall due,
+  // paced by a timer so that no worker thread waits on a listener. A
+  // listener that hangs up or stops reading fails a write and is closed,
+  // which frees its place.
+  void Broadcast(std::unique_ptr<RadioListener> listener) {
+    listener_ = std::move(listener);
+    radioHeader_.assign(
+        "HTTP/1.0 200 OK\r\nServer: mervolina-club-server\r\nContent-Type: audio/mpeg\r\n"
+        "Cache-Control: no-cache\r\nicy-name: Mervolina Club Radio\r\nConnection: close\r\n\r\n");
+    Lowest().expires_after(options_.bodyTimeout);
+    asio::async_write(stream_, asio::buffer(radioHeader_),
+                      [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+                        if (ec) return self->Close();
+                        self->SendDue();
+                      });
+  }
+
+  void SendDue() {
+    const std::string& due = listener_->Due(RadioClock::now());
+    if (due.empty()) return WaitForRadio();
+    Lowest().expires_after(options_.bodyTimeout);
+    asio::async_write(stream_, asio::buffer(due), [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+      if (ec) return self->Close();
+      self->WaitForRadio();
+    });
+  }
+
+  void WaitForRadio() {
+    timer_.expires_after(kRadioTick);
+    timer_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
+      if (ec) return self->Close();
+      self->SendDue();
+    });
+  }
+
   void Close() {
     beast::error_code ignored;
     Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
@@ -122,6 +161,9 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   Stream stream_;
+  asio::steady_timer timer_;
+  std::unique_ptr<RadioListener> listener_;
+  std::string radioHeader_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::size_t limit_ = kFormLimit;

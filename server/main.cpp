@@ -96,7 +96,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   LoginLimits limits;
-  Site site{*store, limits, files, game};
+  // The club's radio plays the tracks of musik/_playlist.html, when there are any.
+  constexpr int kMostRadioListeners = 64;
+  const std::unique_ptr<RadioStation> radio =
+      files.empty() ? nullptr : RadioStation::FromPlaylist(files + "/musik", kMostRadioListeners);
+  Site site{*store, limits, files, game, radio.get()};
   HttpServer server(options, [&site](const Request& request) { return Route(request, site); });
   if (!server.Start(&error)) {
     LogLine("event=start level=error port=" + std::to_string(options.port) + " error=\"" + error + "\"");

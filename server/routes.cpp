@@ -116,6 +116,12 @@ Reply Route(const Request& request, Site& site) {
                  "<h1>Zors</h1><p>Zors are added to an account by the club's operator when a payment arrives. "
                  "Put the comment the program copied for you (your nick and #) with the payment.</p></body></html>"};
   }
+  if (path == kRadioPath) {
+    if (!site.radio) return NotFound();
+    Reply stream{200, "audio/mpeg", {}, site.radio->Tune(RadioClock::now())};
+    if (!stream.listener) return Reply{503, "text/plain", "the radio has no free place"};
+    return stream;
+  }
   for (const auto& [prefix, folder] : {std::pair<std::string_view, const char*>{"/downloads/progr/cards/", "downloads"},
                                        {"/musik/", "musik"}})
     if (path.starts_with(prefix)) return ServeFile(site, folder, DecodeFormText(path.substr(prefix.size())));

@@ -2,9 +2,11 @@
 // What the club server answers at each of its fixed paths, apart from the
 // sockets: a request in, a reply out.
 
+#include <memory>
 #include <string>
 
 #include "server/account_script.h"
+#include "server/radio_station.h"
 #include "server/table_script.h"
 
 namespace mt::club {
@@ -21,6 +23,8 @@ struct Reply {
   int status = 200;
   std::string contentType = "text/plain; charset=windows-1251";
   std::string body;
+  // Set: the answer is the radio's endless stream, sent by this listener.
+  std::unique_ptr<RadioListener> listener = nullptr;
 };
 
 struct Site {
@@ -28,7 +32,10 @@ struct Site {
   LoginLimits& limits;
   std::string files;  // the folder of the served files; empty: none
   GameServerPlace game;  // without an address: the host each request was addressed to
+  RadioStation* radio = nullptr;  // the club's station at kRadioPath; null: none
 };
+
+inline constexpr std::string_view kRadioPath = "/musik/stream";
 
 // The largest body of each kind of request.
 inline constexpr std::size_t kFormLimit = 16 * 1024;
