@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   constexpr int kMostRadioListeners = 64;
   const std::unique_ptr<RadioStation> radio =
       files.empty() ? nullptr : RadioStation::FromPlaylist(files + "/musik", kMostRadioListeners);
-  Site site{*store, limits, files, game, radio.get()};
+  Site site{*store, limits, files, game, radio.get(), !options.certificateFile.empty()};
   HttpServer server(options, [&site](const Request& request) { return Route(request, site); });
   if (!server.Start(&error)) {
     LogLine("event=start level=error port=" + std::to_string(options.port) + " error=\"" + error + "\"");

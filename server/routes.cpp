@@ -19,6 +19,8 @@ std::string_view PathOf(std::string_view target) { return target.substr(0, targe
 Reply Text(std::string body) { return Reply{200, "text/plain; charset=windows-1251", std::move(body)}; }
 Reply NotFound() { return Reply{404, "text/plain", "not found"}; }
 
+constexpr std::string_view kStationList = "ZorRadio.rad";
+
 // A file name the club serves: letters, digits and . _ - only, never "..".
 bool PlainName(std::string_view name) {
   if (name.empty() || name.size() > 100 || name.find("..") != std::string_view::npos) return false;
@@ -86,6 +88,34 @@ Reply Tables(const Request& request, Site& site) {
   return Text(AnswerTables(FormFields::Parse(request.body), context, published));
 }
 
+// A Host header that can stand in an address: a name, an IPv4 or a
+// bracketed IPv6 address, and a port. Anything else is a caller's invention.
+bool PlainHost(std::string_view host) {
+  if (host.empty() || host.size() > 255) return false;
+  for (const char c : host)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+          c == ':' || c == '[' || c == ']'))
+      return false;
+  return true;
+}
+
+// The station list the radio fetches: the operator's stations, when there
+// is a list in downloads/, and the club's own station at the address the
+// caller reached the club by.
+Reply StationList(const Request& request, Site& site) {
+  Reply list = ServeFile(site, "downloads", kStationList);
+  if (!site.radio || !PlainHost(request.host)) return list;
+  if (list.status != 200) list = Reply{200, {}, {}};
+  list.contentType = "text/plain; charset=utf-8";
+  if (!list.body.empty() && list.body.back() != '\n') list.body += "\r\n";
+  list.body += "RUS#ZORCLUB#Zor Club Radio#Russian Federation#";
+  list.body += site.https ? "https://" : "http://";
+  list.body += request.host;
+  list.body += kRadioPath;
+  list.body += "#RRADIO_LOGO_RADIOUN\r\n";
+  return list;
+}
+
 }  // namespace
 
 std::size_t BodyLimitFor(std::string_view target) {
@@ -116,6 +146,7 @@ Reply Route(const Request& request, Site& site) {
                  "<h1>Zors</h1><p>Zors are added to an account by the club's operator when a payment arrives. "
                  "Put the comment the program copied for you (your nick and #) with the payment.</p></body></html>"};
   }
+  if (path == "/downloads/progr/cards/" + std::string(kStationList)) return StationList(request, site);
   if (path == kRadioPath) {
     if (!site.radio) return NotFound();
     Reply stream{200, "audio/mpeg", {}, site.radio->Tune(RadioClock::now())};

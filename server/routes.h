@@ -33,6 +33,7 @@ struct Site {
   std::string files;  // the folder of the served files; empty: none
   GameServerPlace game;  // without an address: the host each request was addressed to
   RadioStation* radio = nullptr;  // the club's station at kRadioPath; null: none
+  bool https = false;             // the station's address in the station list is https
 };
 
 inline constexpr std::string_view kRadioPath = "/musik/stream";

@@ -7,6 +7,7 @@
 #include <boost/asio.hpp>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <thread>
 
@@ -156,6 +157,37 @@ TEST(RadioStation, PlacesAreBoundedAndFreedByLeaving) {
   EXPECT_FALSE(RadioStation(Tracks(0, 0), 2, RadioClock::now()).Tune(RadioClock::now()));
 }
 
+// What the build rendered: five tracks of the program's tune, whole MP3 files
+// the radio can pace, each named by a line of the playlist.
+TEST(BuiltMusic, PlaylistNamesFiveRenderedTracks) {
+  const std::filesystem::path folder(MT_CLUB_MUSIC);
+  std::ifstream in(folder / "_playlist.html", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const Playlist playlist = ParsePlaylist(text, "http://127.0.0.1/musik/");
+  ASSERT_EQ(playlist.tracks.size(), 5u);
+  EXPECT_TRUE(playlist.ready);
+  std::set<std::uint64_t> lengths;
+  for (const Track& track : playlist.tracks) {
+    EXPECT_EQ(track.label, "Zor Club");
+    const std::string name = track.url.substr(track.url.rfind('/') + 1);
+    std::ifstream file(folder / name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::optional<Mp3Track> mp3 = ReadMp3(bytes);
+    ASSERT_TRUE(mp3) << name;
+    // The tune lasts about 48 s at its own tempo; the variations change it.
+    EXPECT_GT(mp3->micros, 30'000'000u) << name;
+    EXPECT_LT(mp3->micros, 70'000'000u) << name;
+    std::size_t inFrames = 0;
+    for (const Mp3Frame& frame : mp3->frames) inFrames += frame.size;
+    EXPECT_GT(inFrames, bytes.size() * 99 / 100) << name;
+    lengths.insert(mp3->micros);
+  }
+  EXPECT_GE(lengths.size(), 4u);  // the tempo differs between the variations
+  const auto station = RadioStation::FromPlaylist(folder.string(), 1);
+  ASSERT_TRUE(station);
+  EXPECT_TRUE(station->Tune(RadioClock::now()));
+}
+
 // The club server on loopback with a music folder of five small tracks.
 class ClubMusic : public ::testing::Test {
  protected:
@@ -235,9 +267,11 @@ namespace asio = boost::asio;
 
 // A listener on a raw socket: the answer's header, then whatever the stream sends.
 struct RawListener {
-  explicit RawListener(unsigned short port) : socket(io) {
+  explicit RawListener(unsigned short port, const std::string& target = "/musik/stream",
+                       const std::string& host = "127.0.0.1")
+      : socket(io) {
     socket.connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
-    asio::write(socket, asio::buffer(std::string("GET /musik/stream HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")));
+    asio::write(socket, asio::buffer("GET " + target + " HTTP/1.0\r\nHost: " + host + "\r\n\r\n"));
   }
   // Reads until `until`; false when the server closed.
   bool ReadUntil(RadioClock::time_point until) {
@@ -254,6 +288,43 @@ struct RawListener {
   asio::ip::tcp::socket socket;
   std::string received;
 };
+
+// The station list as the radio reads it, fetched with `host` in the request.
+std::vector<Station> StationsFetched(unsigned short port, const std::string& host) {
+  RawListener fetch(port, "/downloads/progr/cards/ZorRadio.rad", host);
+  EXPECT_FALSE(fetch.ReadUntil(RadioClock::now() + 5s));  // the answer ends, the server closes
+  const std::size_t headerEnd = fetch.received.find("\r\n\r\n");
+  return headerEnd == std::string::npos ? std::vector<Station>{} : ParseStationList(fetch.received.substr(headerEnd + 4));
+}
+
+TEST_F(ClubMusic, StationListCarriesTheClubsStation) {
+  Start(4);
+  struct Case {
+    bool operatorList;
+    std::string host;
+    std::vector<std::string> urls;
+  };
+  const std::string other = "http://radio.example/live";
+  const std::vector<Case> cases = {
+      {false, "127.0.0.1:25680", {"http://127.0.0.1:25680/musik/stream"}},
+      {false, "club.example", {"http://club.example/musik/stream"}},
+      {true, "[::1]:8080", {other, "http://[::1]:8080/musik/stream"}},
+      {true, "evil/#x", {other}},
+      {false, "a b", {}},
+  };
+  for (const Case& c : cases) {
+    if (c.operatorList) {
+      std::filesystem::create_directories(folder / "downloads");
+      std::ofstream(folder / "downloads" / "ZorRadio.rad") << "# the operator's\nUSA#OTHER01#Other#USA#" << other
+                                                            << "#RRADIO_LOGO_RADIOUN";
+    } else {
+      std::filesystem::remove_all(folder / "downloads");
+    }
+    std::vector<std::string> urls;
+    for (const Station& station : StationsFetched(port, c.host)) urls.push_back(station.url);
+    EXPECT_EQ(urls, c.urls) << c.host;
+  }
+}
 
 TEST_F(ClubMusic, StreamSendsFramesWithoutEndAtTheirPace) {
   Start(4);
