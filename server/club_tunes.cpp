@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -74,10 +75,16 @@ int main(int argc, char** argv) {
   std::ifstream in(argv[1], std::ios::binary);
   const std::string midi((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Variation variation;
-  variation.transpose = std::stoi(argv[4]);
-  const double tempo = std::stod(argv[5]);
-  variation.melody = std::stoi(argv[6]);
-  if (midi.substr(0, 4) != "MThd" || tempo < 0.25 || tempo > 4 || variation.melody > 127) {
+  double tempo = 0;
+  try {
+    variation.transpose = std::stoi(argv[4]);
+    tempo = std::stod(argv[5]);
+    variation.melody = std::stoi(argv[6]);
+  } catch (const std::exception&) {
+    tempo = 0;
+  }
+  if (midi.substr(0, 4) != "MThd" || tempo < 0.25 || tempo > 4 || variation.transpose < -24 ||
+      variation.transpose > 24 || variation.melody > 127) {
     std::fprintf(stderr, "mervolina-club-tunes: not a MIDI file or a variation out of range\n");
     return 1;
   }
@@ -100,15 +107,21 @@ int main(int argc, char** argv) {
   // A tune longer than ten minutes is no tune of ours.
   constexpr std::size_t kLongest = std::size_t{10} * 60 * kSampleRate * 2;
   int tail = 2 * kSampleRate / kBlock;
+  // The player reads the file as the first block renders; a file it cannot
+  // read ends it at once, and two seconds of silence are no tune.
+  bool played = false;
   while (ready && tail > 0 && samples.size() < kLongest) {
     fluid_synth_write_s16(synth, kBlock, block.data(), 0, 2, block.data(), 1, 2);
     samples.insert(samples.end(), block.begin(), block.end());
-    if (fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) --tail;
+    if (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING)
+      played = true;
+    else
+      --tail;
   }
   delete_fluid_player(player);
   delete_fluid_synth(synth);
   delete_fluid_settings(settings);
-  if (!ready || samples.size() >= kLongest) {
+  if (!ready || !played || samples.size() >= kLongest) {
     std::fprintf(stderr, "mervolina-club-tunes: %s cannot be rendered with %s\n", argv[1], argv[2]);
     return 1;
   }

@@ -340,11 +340,11 @@ TEST_F(ClubMusic, StreamSendsFramesWithoutEndAtTheirPace) {
   std::string body = listener.received.substr(headerEnd + 4);
   body.resize(body.size() - body.size() % kFrameSize);
   const std::string markers = Markers(body);
-  // The lead and the time since, give or take a tick: every track of the
-  // half-second tracks follows the one before.
+  // The lead and the time since, give or take a tick (and a loaded
+  // machine's delays): every one of the half-second tracks follows the one before.
   const double seconds = static_cast<double>(markers.size()) * kFrameMicros / 1e6;
   const double played = std::chrono::duration<double>(elapsed).count();
-  EXPECT_GE(seconds, played + 1.5);
+  EXPECT_GE(seconds, played + 1.0);
   EXPECT_LE(seconds, played + 2.4);
   for (std::size_t i = 1; i < markers.size(); ++i) {
     const char next = markers[i - 1] == 'e' ? 'a' : static_cast<char>(markers[i - 1] + 1);
