@@ -261,6 +261,10 @@ TEST_F(ClubMusic, PlaylistAndTracksServeThePlayer) {
   for (const char* refused : {"/musik/../club/config.txt", "/musik/..%2Fclub%2Fconfig.txt", "/musik/%2E%2E/club/config.txt",
                               "/musik/Club_Radio~Tune_9.mp3", "/musik/"})
     EXPECT_EQ(test::Get(port, refused).status, 404) << refused;
+  // A club without a station has no stream and no station list of its own.
+  site->radio = nullptr;
+  EXPECT_EQ(test::Get(port, "/musik/stream").status, 404);
+  EXPECT_EQ(test::Get(port, "/downloads/progr/cards/ZorRadio.rad").status, 404);
 }
 
 namespace asio = boost::asio;
