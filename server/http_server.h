@@ -1,7 +1,8 @@
 #pragma once
 // The club's HTTP server: Boost.Beast on a pool of threads, each request
 // answered by the handler (`Route` on the club's site). A stalled client cannot hold a worker (header and
-// body time-outs), bodies are capped by path, connections are bounded.
+// body time-outs), bodies are capped by path, connections are bounded. A
+// reply that carries a radio listener becomes an endless paced stream.
 
 #include <atomic>
 #include <chrono>

@@ -3,6 +3,7 @@
 //   --port N        (default 25680; 0 takes any free port)
 //   --address A     (default 0.0.0.0)
 //   --files DIR     the served files: club/config.txt, downloads/, musik/
+//                   (musik/_playlist.html's tracks are also the radio at /musik/stream)
 //   --threads N     (default: the machine's cores)
 //   --log-requests  a log line for every request
 //   --certificate FILE --key FILE   HTTPS with this certificate chain and key (PEM)

@@ -108,6 +108,7 @@ Reply StationList(const Request& request, Site& site) {
   if (list.status != 200) list = Reply{200, {}, {}};
   list.contentType = "text/plain; charset=utf-8";
   if (!list.body.empty() && list.body.back() != '\n') list.body += "\r\n";
+  // Under the first country, the one the radio window opens with.
   list.body += "RUS#ZORCLUB#Zor Club Radio#Russian Federation#";
   list.body += site.https ? "https://" : "http://";
   list.body += request.host;
