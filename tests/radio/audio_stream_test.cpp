@@ -6,14 +6,14 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QThread>
 #include <QTimer>
 
-#include "tests/support/test_http_server.h"
+#include "tests/radio/server_thread.h"
 
 namespace mt {
 namespace {
 
+using test::ServerThread;
 using test::TestHttpServer;
 
 QByteArray Tone() {
@@ -21,28 +21,6 @@ QByteArray Tone() {
   EXPECT_TRUE(file.open(QIODevice::ReadOnly));
   return file.readAll();
 }
-
-// The media back-end opens an address on the calling thread and waits for
-// the answer there, so the server answers from a thread of its own.
-class ServerThread {
- public:
-  explicit ServerThread(const std::function<void(TestHttpServer&)>& routes) {
-    routes(server_);
-    server_.moveToThread(&thread_);
-    thread_.start();
-  }
-  ~ServerThread() {
-    QMetaObject::invokeMethod(&server_, [this] { server_.close(); server_.moveToThread(thread_.thread()); },
-                              Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait();
-  }
-  QString Url(const QString& path) const { return server_.Url(path); }
-
- private:
-  QThread thread_;
-  TestHttpServer server_;
-};
 
 // Runs the event loop until `done` or the time is up.
 bool WaitFor(const std::function<bool()>& done, int ms = 8000) {
