@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAudioDecoder>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
-#include <QTimer>
 
 #include "tests/radio/server_thread.h"
 
@@ -15,23 +12,12 @@ namespace {
 
 using test::ServerThread;
 using test::TestHttpServer;
+using test::WaitFor;
 
 QByteArray Tone() {
   QFile file(MT_TONE_MP3);  // one second of 440 Hz, mono, 22050 Hz
   EXPECT_TRUE(file.open(QIODevice::ReadOnly));
   return file.readAll();
-}
-
-// Runs the event loop until `done` or the time is up.
-bool WaitFor(const std::function<bool()>& done, int ms = 8000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  return done();
 }
 
 // The decoded bytes of what the server sends at `path`, up to `enough`.

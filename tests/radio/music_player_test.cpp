@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include "tests/radio/server_thread.h"
 
@@ -13,16 +10,7 @@ namespace {
 
 using test::ServerThread;
 using test::TestHttpServer;
-
-void Wait(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-}
+using test::WaitFor;
 
 QByteArray Lines(int count) {
   QByteArray text;
@@ -47,7 +35,7 @@ TEST(MusicPlayer, ShowsOnlyWithMoreThanFourTracks) {
     bool readyCalled = false;
     player.onReady = [&] { readyCalled = true; };
     player.SetUp(server.Url(c.path), server.Url("/musik/"));
-    Wait([&] { return readyCalled; }, c.ready ? 5000 : 500);
+    WaitFor([&] { return readyCalled; }, c.ready ? 5000 : 500);
     EXPECT_EQ(player.Ready(), c.ready) << c.path;
     EXPECT_EQ(readyCalled, c.ready) << c.path;
     EXPECT_EQ(player.Tracks().size(), c.tracks) << c.path;
@@ -61,7 +49,7 @@ TEST(MusicPlayer, NoServerNoPlayer) {
   bool readyCalled = false;
   player.onReady = [&] { readyCalled = true; };
   player.SetUp("http://127.0.0.1:1/musik/_playlist.html", "http://127.0.0.1:1/musik/");
-  Wait([] { return false; }, 500);
+  WaitFor([] { return false; }, 500);
   EXPECT_FALSE(player.Ready());
   EXPECT_FALSE(readyCalled);
   player.PlayPause();
@@ -73,7 +61,7 @@ TEST(MusicPlayer, ButtonsPlayPauseNextAndVolume) {
   const ServerThread server([](TestHttpServer& s) { s.Serve("/musik/_playlist.html", {.body = Lines(5)}); });
   MusicPlayer player;
   player.SetUp(server.Url("/musik/_playlist.html"), server.Url("/musik/"));
-  Wait([&] { return player.Ready(); });
+  WaitFor([&] { return player.Ready(); });
   ASSERT_TRUE(player.Ready());
   const Track first = player.Current();
   EXPECT_TRUE(first.url.starts_with(server.Url("/musik/Band_").toStdString())) << first.url;

@@ -1,7 +1,10 @@
 #pragma once
 // A test HTTP server answering from a thread of its own.
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <functional>
 
 #include "tests/support/test_http_server.h"
@@ -29,5 +32,17 @@ class ServerThread {
   QThread thread_;
   TestHttpServer server_;
 };
+
+// Runs the event loop until `done` or the time is up; what `done` says then.
+inline bool WaitFor(const std::function<bool()>& done, int ms = 8000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < ms) {
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return done();
+}
 
 }  // namespace mt::test
