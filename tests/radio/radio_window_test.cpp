@@ -159,3 +159,26 @@ TEST(DeliveredStationList, EveryLineIsAStationAndTheClubIsThere) {
 
 }  // namespace
 }  // namespace mt
+
+namespace mt {
+namespace {
+
+TEST(RadioPictures, TheLibraryHoldsEveryPictureTheRadioNames) {
+  QFile file(MT_DELIVERED_LIST);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  struct Want {
+    QString name;
+    QSize size;
+  };
+  std::vector<Want> wanted = {{"RRADIO_MAING", {145, 90}}, {"RRADIO_MAINR", {145, 90}},
+                              {"RRADIO_RAMKA", {180, 180}}, {"RRADIO_LOGO_RADIOUN", {150, 150}}};
+  for (int step = 0; step <= 10; ++step)
+    wanted.push_back({QString::fromStdString(RadioVolumePicture(step * 10)), {78, 30}});
+  for (const Station& s : ParseStationList(file.readAll().toStdString()))
+    wanted.push_back({QString::fromStdString(s.logo), {150, 150}});
+  for (const Want& w : wanted) EXPECT_EQ(RadioPicture(w.name).size(), w.size) << w.name.toStdString();
+  EXPECT_TRUE(RadioPicture("RRADIO_LOGO_NONE").isNull());
+}
+
+}  // namespace
+}  // namespace mt
