@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +28,8 @@
 #include "presentation/cards_button.h"
 #include "presentation/cursors.h"
 #include "presentation/notice_window.h"
+#include "presentation/resource_library.h"
+#include "radio/radio_window.h"
 #include "presentation/skin_and_voices.h"
 #include "app/startup_records.h"
 #include "app/wait_dialog.h"
@@ -204,6 +208,7 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   overlay_ = new FlightOverlay(this);
 
   ApplyWindowSize(windowSize);
+  SetUpRadio();
 }
 
 void TForm1::UseCardOptions() {
@@ -375,6 +380,46 @@ void TForm1::EndIntro() {
   if (scene_kind_ != Scene::Intro) return;
   timer1_.Stop();
   scene_kind_ = Scene::Menu;
+  // A radio left on at the last exit plays again, and the tune gives way to it.
+  if (radio_.On()) {
+    options_->general.musicOn = MusicOnAfterStart(true, options_->general.musicOn);
+    radio_.Switch(true);
+  }
+  LayoutMenu();
+}
+
+void TForm1::SetUpRadio() {
+  const auto exists = [](const std::string& path) { return QFile::exists(QString::fromStdString(path)); };
+  const std::string parent = ParentFolder().toStdString();
+  // Fetching the list from the club is not there yet; the delivered list serves.
+  std::optional<std::string> list =
+      StationListFile(options_->general.radioListFromServer, false, parent + "ZorRadio.ser",
+                      {QDir::currentPath().toStdString() + "/ZorRadio.rad", parent + "ZorRadio.rad"}, exists);
+  if (FindLibrary("ZorRadio02.dll").isEmpty()) list.reset();
+  QFile ini(ParentFolder() + "ZorRadio.ini");
+  // Seven short lines; anything longer is cut and then judged line by line.
+  const QByteArray text = ini.open(QIODevice::ReadOnly) ? ini.read(64 * 1024) : QByteArray();
+  radio_.SetUp(list ? std::optional<QString>(QString::fromStdString(*list)) : std::nullopt, text.toStdString());
+}
+
+void TForm1::SaveRadioSettings() {
+  QFile ini(ParentFolder() + "ZorRadio.ini");
+  if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) ini.write(QByteArray::fromStdString(radio_.SettingsText()));
+}
+
+void TForm1::ClickRadio(Qt::MouseButton button) {
+  if (!radio_.Available()) {
+    ShowNotice(QText(msg::CantFind) + "ZorRadio.rad + ZorRadio02.dll", {}, {}, this);
+    return;
+  }
+  if (button == Qt::LeftButton) {
+    radio_.Toggle();
+  } else if (button == Qt::RightButton) {
+    const DesignOptions& design = options_->design;
+    TFormRadio window(radio_, static_cast<int>(design.windowDesign), design.darkDesign, this);
+    window.onSwitch = [this] { LayoutMenu(); };
+    window.exec();
+  }
   LayoutMenu();
 }
 
@@ -541,6 +586,9 @@ MenuFacts TForm1::CurrentMenuFacts() const {
   facts.newsWaiting = clubWatch_->NewsWaiting();
   facts.chatWaiting = clubWatch_->ChatWaiting();
   facts.players = ReadPlayerListFile(PlayerListPath());
+  facts.radioAvailable = radio_.Available();
+  facts.radioOn = radio_.On();
+  facts.stationName = QString::fromStdString(radio_.Settings().stationName);
   if (LoggedIn(club_) && !options_->general.netGame && club_.results) {
     const int mode = options_->general.clubListMode == ClubListMode::ByRating ? 2 : 1;
     facts.accountRow = AccountClubRow(club_.member.nick, *club_.results, mode);
@@ -573,13 +621,10 @@ MenuActions TForm1::MenuActionsOf() {
   };
   a.exit = [this] { close(); };
   a.icon = [this](MenuIcon icon) { ClickMenuIcon(icon); };
-  const auto later = [this](const QString& what) {
-    return [this, what] { ShowNotice(what + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this); };
-  };
   a.news = [this] { OpenNews(); };
   a.boardItem = [this](int item) { clubWatch_->FetchBoardItem(item, club_); };
   a.chat = [this] { OpenChat(); };
-  a.radio = later(QText(msg::ZorInternetRadio));
+  a.radio = [this](Qt::MouseButton button) { ClickRadio(button); };
   a.caption = [this] {
     int& style = options_->general.captionStyle;
     style = style >= kCaptionStyleRange.high ? kCaptionStyleRange.low : style + 1;
@@ -1103,6 +1148,7 @@ bool TForm1::ConfirmLeaving(const QString& question) {
 }
 
 TForm1::~TForm1() {
+  SaveRadioSettings();
   // The log-in at start-up may still wait for the club; it ends before the
   // window it answers to goes.
   if (startLogIn_) {
