@@ -209,6 +209,7 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
 
   ApplyWindowSize(windowSize);
   SetUpRadio();
+  SetUpMusicPlayer();
 }
 
 void TForm1::UseCardOptions() {
@@ -277,6 +278,7 @@ void TForm1::ApplyWindowSize(int setting) {
   scene_.scale = scale_;
   scene_.smallWindow = setting == 1;
   Relayout();
+  PaintMusicButtons();
 }
 
 void TForm1::KeepFallbacks() {
@@ -365,6 +367,7 @@ void TForm1::ShowTable(bool shown) {
 void TForm1::ShowStartScreen() {
   scene_kind_ = Scene::Intro;
   PlayTune();
+  PaintMusicButtons();
   menu_.Hide();
   ShowTable(false);
   for (QAction* action : popup_->actions()) action->setEnabled(false);
@@ -423,11 +426,64 @@ void TForm1::ClickRadio(Qt::MouseButton button) {
   LayoutMenu();
 }
 
+void TForm1::SetUpMusicPlayer() {
+  for (int i = 0; i < 3; ++i) {
+    musicButtons_[i] = new PictureControl(this, QString("MusicButton%1").arg(i + 1));
+    musicButtons_[i]->setFixedSize(61, 61);
+    musicButtons_[i]->setCursor(Qt::PointingHandCursor);
+    musicButtons_[i]->hide();
+  }
+  musicButtons_[0]->onRelease = [this](QPoint, Qt::MouseButton) {
+    music_.PlayPause();
+    PaintMusicButtons();
+  };
+  musicButtons_[1]->onRelease = [this](QPoint, Qt::MouseButton) {
+    music_.Next();
+    PaintMusicButtons();
+  };
+  musicButtons_[2]->onRelease = [this](QPoint at, Qt::MouseButton) {
+    music_.VolumeClick(at.x());
+    PaintMusicButtons();
+  };
+  music_.onReady = [this] { PaintMusicButtons(); };
+  music_.onNext = [this] { PaintMusicButtons(); };
+  music_.SetUp(ClubServerAddress() + "musik/_playlist.html", ClubServerAddress() + "musik/");
+}
+
+void TForm1::PaintMusicButtons() {
+  if (!music_.Ready() || !musicButtons_[0]) return;
+  const bool shown = scale_.scale >= 1.5 && scene_kind_ != Scene::Intro;
+  for (int i = 0; i < 3; ++i) {
+    PictureControl* button = musicButtons_[i];
+    if (!shown) {
+      button->hide();
+      continue;
+    }
+    button->move(10 + 65 * i, height() - 70);
+    const QString name = i == 1 ? "MP_Next" : i == 2 ? "MP_Volume" : music_.Playing() ? "MP_Pause" : "MP_Play";
+    QImage image = ProgramPicture(name).copy();
+    if (i == 2) {
+      QPainter painter(&image);
+      QFont font = painter.font();
+      font.setPixelSize(14);
+      font.setBold(true);
+      painter.setFont(font);
+      painter.setPen(Qt::yellow);
+      painter.drawText(QRect(0, 23, image.width(), 16), Qt::AlignHCenter, QString::number(music_.Volume()));
+    }
+    button->SetPicture(image);
+    button->setToolTip(i == 0 ? music_.Hint() : QString());
+    button->show();
+    button->raise();
+  }
+}
+
 void TForm1::PlayTune() { tune_.Play(options_->general.musicOn && scene_kind_ != Scene::Table); }
 
 void TForm1::LayoutMenu() {
   scene_kind_ = Scene::Menu;
   PlayTune();
+  PaintMusicButtons();
   ShowTable(false);
   for (QAction* action : popup_->actions()) {
     const QString name = action->objectName();

@@ -11,6 +11,7 @@
 #include "app/club_watch.h"
 #include "app/menu_scene.h"
 #include "radio/internet_radio.h"
+#include "radio/music_player.h"
 #include "radio/tune_player.h"
 #include "app/net_game.h"
 #include "app/picture_control.h"
@@ -95,6 +96,10 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void SetUpRadio();
   void SaveRadioSettings();
   void ClickRadio(Qt::MouseButton button);
+  // The music player's play, next and volume buttons at the bottom left,
+  // shown once the club's playlist has come, in windows of scale 1.5 and up.
+  void SetUpMusicPlayer();
+  void PaintMusicButtons();
   // The normal end after a deal ("Exit to menu"): the result is stored.
   void FinishGame();
   // Abandoning a running game: the member leaves the club.
@@ -305,6 +310,8 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   MenuScene menu_;
   TunePlayer tune_;
   InternetRadio radio_;
+  MusicPlayer music_;
+  std::array<PictureControl*, 3> musicButtons_{};
   GameRecords records_{ProgramFolder(), false};
   DealRecording recording_;
   // Takes a frame every 100 ms while a deal is recorded.
