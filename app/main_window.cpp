@@ -191,6 +191,9 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   QAction* chat = popup_->addAction(QText(msg::Chat));
   chat->setObjectName("MChat");
   connect(chat, &QAction::triggered, this, [this] { OpenChat(); });
+  QAction* radio = popup_->addAction(QText(msg::Radio));
+  radio->setObjectName("MRadio");
+  connect(radio, &QAction::triggered, this, [this] { ClickRadio(Qt::RightButton); });
 
   memo_ = new PictureControl(this, "ImageMemo");
   chatLine_ = new QLineEdit(this);
