@@ -61,6 +61,16 @@ TFormRadio::TFormRadio(InternetRadio& radio, int design, bool dark, QWidget* par
   ok_ = new QPushButton("Ok", this);
   ok_->setGeometry(kWidth / 2 - 50, rows.ok, 100, 30);
 
+  // The dark design: a black window, violet lists with yellow text, a gold-lettered button.
+  if (dark) {
+    setStyleSheet("QDialog { background: black; }"
+                  "QComboBox, QComboBox QAbstractItemView { background: rgb(136, 0, 226); color: yellow; }"
+                  "QPushButton { color: rgb(255, 215, 0); font-weight: bold; }");
+  } else {
+    setStyleSheet("QComboBox, QComboBox QAbstractItemView { background: white; color: black; }"
+                  "QPushButton { color: yellow; background: rgb(160, 0, 0); font-weight: bold; }");
+  }
+
   PaintSwitch();
   countries_->setCurrentIndex(radio_.Settings().country);
   FillStations(radio_.Settings().country + 1);
