@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +28,8 @@
 #include "presentation/cards_button.h"
 #include "presentation/cursors.h"
 #include "presentation/notice_window.h"
+#include "presentation/resource_library.h"
+#include "radio/radio_window.h"
 #include "presentation/skin_and_voices.h"
 #include "app/startup_records.h"
 #include "app/wait_dialog.h"
@@ -187,6 +191,9 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   QAction* chat = popup_->addAction(QText(msg::Chat));
   chat->setObjectName("MChat");
   connect(chat, &QAction::triggered, this, [this] { OpenChat(); });
+  QAction* radio = popup_->addAction(QText(msg::Radio));
+  radio->setObjectName("MRadio");
+  connect(radio, &QAction::triggered, this, [this] { ClickRadio(Qt::RightButton); });
 
   memo_ = new PictureControl(this, "ImageMemo");
   chatLine_ = new QLineEdit(this);
@@ -204,6 +211,8 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   overlay_ = new FlightOverlay(this);
 
   ApplyWindowSize(windowSize);
+  SetUpRadio();
+  SetUpMusicPlayer();
 }
 
 void TForm1::UseCardOptions() {
@@ -272,6 +281,7 @@ void TForm1::ApplyWindowSize(int setting) {
   scene_.scale = scale_;
   scene_.smallWindow = setting == 1;
   Relayout();
+  PaintMusicButtons();
 }
 
 void TForm1::KeepFallbacks() {
@@ -360,6 +370,7 @@ void TForm1::ShowTable(bool shown) {
 void TForm1::ShowStartScreen() {
   scene_kind_ = Scene::Intro;
   PlayTune();
+  PaintMusicButtons();
   menu_.Hide();
   ShowTable(false);
   for (QAction* action : popup_->actions()) action->setEnabled(false);
@@ -375,7 +386,99 @@ void TForm1::EndIntro() {
   if (scene_kind_ != Scene::Intro) return;
   timer1_.Stop();
   scene_kind_ = Scene::Menu;
+  // A radio left on at the last exit plays again, and the tune gives way to it.
+  if (radio_.On()) {
+    options_->general.musicOn = MusicOnAfterStart(true, options_->general.musicOn);
+    radio_.Switch(true);
+  }
   LayoutMenu();
+}
+
+void TForm1::SetUpRadio() {
+  const auto exists = [](const std::string& path) { return QFile::exists(QString::fromStdString(path)); };
+  const std::string parent = ParentFolder().toStdString();
+  // Fetching the list from the club is not there yet; the delivered list serves.
+  std::optional<std::string> list =
+      StationListFile(options_->general.radioListFromServer, false, parent + "ZorRadio.ser",
+                      {QDir::currentPath().toStdString() + "/ZorRadio.rad", parent + "ZorRadio.rad"}, exists);
+  if (FindLibrary("ZorRadio02.dll").isEmpty()) list.reset();
+  QFile ini(ParentFolder() + "ZorRadio.ini");
+  // Seven short lines; anything longer is cut and then judged line by line.
+  const QByteArray text = ini.open(QIODevice::ReadOnly) ? ini.read(64 * 1024) : QByteArray();
+  radio_.SetUp(list ? std::optional<QString>(QString::fromStdString(*list)) : std::nullopt, text.toStdString());
+}
+
+void TForm1::SaveRadioSettings() {
+  QFile ini(ParentFolder() + "ZorRadio.ini");
+  if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) ini.write(QByteArray::fromStdString(radio_.SettingsText()));
+}
+
+void TForm1::ClickRadio(Qt::MouseButton button) {
+  if (!radio_.Available()) {
+    ShowNotice(QText(msg::CantFind) + "ZorRadio.rad + ZorRadio02.dll", {}, {}, this);
+    return;
+  }
+  if (button == Qt::LeftButton) {
+    radio_.Toggle();
+  } else if (button == Qt::RightButton) {
+    const DesignOptions& design = options_->design;
+    TFormRadio window(radio_, static_cast<int>(design.windowDesign), design.darkDesign, this);
+    window.onSwitch = [this] { LayoutMenu(); };
+    window.exec();
+  }
+  LayoutMenu();
+}
+
+void TForm1::SetUpMusicPlayer() {
+  for (int i = 0; i < 3; ++i) {
+    musicButtons_[i] = new PictureControl(this, QString("MusicButton%1").arg(i + 1));
+    musicButtons_[i]->setFixedSize(61, 61);
+    musicButtons_[i]->setCursor(Qt::PointingHandCursor);
+    musicButtons_[i]->hide();
+  }
+  musicButtons_[0]->onRelease = [this](QPoint, Qt::MouseButton) {
+    music_.PlayPause();
+    PaintMusicButtons();
+  };
+  musicButtons_[1]->onRelease = [this](QPoint, Qt::MouseButton) {
+    music_.Next();
+    PaintMusicButtons();
+  };
+  musicButtons_[2]->onRelease = [this](QPoint at, Qt::MouseButton) {
+    music_.VolumeClick(at.x());
+    PaintMusicButtons();
+  };
+  music_.onReady = [this] { PaintMusicButtons(); };
+  music_.onNext = [this] { PaintMusicButtons(); };
+  music_.SetUp(ClubServerAddress() + "musik/_playlist.html", ClubServerAddress() + "musik/");
+}
+
+void TForm1::PaintMusicButtons() {
+  if (!music_.Ready() || !musicButtons_[0]) return;
+  const bool shown = scale_.scale >= 1.5 && scene_kind_ != Scene::Intro;
+  for (int i = 0; i < 3; ++i) {
+    PictureControl* button = musicButtons_[i];
+    if (!shown) {
+      button->hide();
+      continue;
+    }
+    button->move(10 + 65 * i, height() - 70);
+    const QString name = i == 1 ? "MP_Next" : i == 2 ? "MP_Volume" : music_.Playing() ? "MP_Pause" : "MP_Play";
+    QImage image = ProgramPicture(name).copy();
+    if (i == 2) {
+      QPainter painter(&image);
+      QFont font = painter.font();
+      font.setPixelSize(14);
+      font.setBold(true);
+      painter.setFont(font);
+      painter.setPen(Qt::yellow);
+      painter.drawText(QRect(0, 23, image.width(), 16), Qt::AlignHCenter, QString::number(music_.Volume()));
+    }
+    button->SetPicture(image);
+    button->setToolTip(i == 0 ? music_.Hint() : QString());
+    button->show();
+    button->raise();
+  }
 }
 
 void TForm1::PlayTune() { tune_.Play(options_->general.musicOn && scene_kind_ != Scene::Table); }
@@ -383,6 +486,7 @@ void TForm1::PlayTune() { tune_.Play(options_->general.musicOn && scene_kind_ !=
 void TForm1::LayoutMenu() {
   scene_kind_ = Scene::Menu;
   PlayTune();
+  PaintMusicButtons();
   ShowTable(false);
   for (QAction* action : popup_->actions()) {
     const QString name = action->objectName();
@@ -541,6 +645,9 @@ MenuFacts TForm1::CurrentMenuFacts() const {
   facts.newsWaiting = clubWatch_->NewsWaiting();
   facts.chatWaiting = clubWatch_->ChatWaiting();
   facts.players = ReadPlayerListFile(PlayerListPath());
+  facts.radioAvailable = radio_.Available();
+  facts.radioOn = radio_.On();
+  facts.stationName = QString::fromStdString(radio_.Settings().stationName);
   if (LoggedIn(club_) && !options_->general.netGame && club_.results) {
     const int mode = options_->general.clubListMode == ClubListMode::ByRating ? 2 : 1;
     facts.accountRow = AccountClubRow(club_.member.nick, *club_.results, mode);
@@ -573,13 +680,10 @@ MenuActions TForm1::MenuActionsOf() {
   };
   a.exit = [this] { close(); };
   a.icon = [this](MenuIcon icon) { ClickMenuIcon(icon); };
-  const auto later = [this](const QString& what) {
-    return [this, what] { ShowNotice(what + " " + QText(msg::IsTemporarilyUnavailable), {}, {}, this); };
-  };
   a.news = [this] { OpenNews(); };
   a.boardItem = [this](int item) { clubWatch_->FetchBoardItem(item, club_); };
   a.chat = [this] { OpenChat(); };
-  a.radio = later(QText(msg::ZorInternetRadio));
+  a.radio = [this](Qt::MouseButton button) { ClickRadio(button); };
   a.caption = [this] {
     int& style = options_->general.captionStyle;
     style = style >= kCaptionStyleRange.high ? kCaptionStyleRange.low : style + 1;
@@ -1103,6 +1207,7 @@ bool TForm1::ConfirmLeaving(const QString& question) {
 }
 
 TForm1::~TForm1() {
+  SaveRadioSettings();
   // The log-in at start-up may still wait for the club; it ends before the
   // window it answers to goes.
   if (startLogIn_) {

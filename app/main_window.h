@@ -10,6 +10,8 @@
 #include "app/game_records.h"
 #include "app/club_watch.h"
 #include "app/menu_scene.h"
+#include "radio/internet_radio.h"
+#include "radio/music_player.h"
 #include "radio/tune_player.h"
 #include "app/net_game.h"
 #include "app/picture_control.h"
@@ -89,6 +91,15 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void LayoutMenu();
   // The background tune plays with the music option on the start screen and in the menu.
   void PlayTune();
+  // The radio's station list, pictures and "ZorRadio.ini", at start; the
+  // settings are saved as the window goes.
+  void SetUpRadio();
+  void SaveRadioSettings();
+  void ClickRadio(Qt::MouseButton button);
+  // The music player's play, next and volume buttons at the bottom left,
+  // shown once the club's playlist has come, in windows of scale 1.5 and up.
+  void SetUpMusicPlayer();
+  void PaintMusicButtons();
   // The normal end after a deal ("Exit to menu"): the result is stored.
   void FinishGame();
   // Abandoning a running game: the member leaves the club.
@@ -298,6 +309,9 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   StartScreen intro_;
   MenuScene menu_;
   TunePlayer tune_;
+  InternetRadio radio_;
+  MusicPlayer music_;
+  std::array<PictureControl*, 3> musicButtons_{};
   GameRecords records_{ProgramFolder(), false};
   DealRecording recording_;
   // Takes a frame every 100 ms while a deal is recorded.

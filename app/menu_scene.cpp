@@ -190,8 +190,8 @@ MenuScene::MenuScene(QWidget* window, MenuActions actions) : window_(window), ac
   }
   newsShelf_ = picture("ImNews");
   radioShelf_ = picture("ImRadio");
-  radioShelf_->onRelease = [this](QPoint, Qt::MouseButton) {
-    if (actions_.radio) actions_.radio();
+  radioShelf_->onRelease = [this](QPoint, Qt::MouseButton button) {
+    if (actions_.radio) actions_.radio(button);
   };
 
   auto label = [this](const char* name) {

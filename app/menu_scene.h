@@ -57,7 +57,9 @@ struct MenuActions {
   std::function<void(int member)> member;  // a club list row 1-5 with a player on it
   std::function<void()> newPlayer, topTen, options, history, mode, exit;
   std::function<void(MenuIcon)> icon;
-  std::function<void()> news, chat, radio;
+  std::function<void()> news, chat;
+  // Left button: the radio on or off; right button: the radio window.
+  std::function<void(Qt::MouseButton)> radio;
   std::function<void()> clubGame;  // the club list's last row while it shows the club account
   // The statistics board turned to item 1-7: the window fetches its figure.
   std::function<void(int item)> boardItem;

@@ -21,5 +21,6 @@ void WriteCountryFlags(const ArtOutput& out);  // the flags of the club's countr
 void WriteAccountArt(const ArtOutput& out);    // the account window's star, photo frame, faces and badges
 void WriteChatArt(const ArtOutput& out);       // the chat window's new-message mark and refresh button
 void WriteCalendarArt(const ArtOutput& out);   // the holiday calendar's leaf, signs, animals and holidays
+void WriteRadioArt(const ArtOutput& out);      // the radio's switch, volume scale, frame and logos; the player's buttons
 
 }  // namespace art

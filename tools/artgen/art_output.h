@@ -20,6 +20,7 @@ inline const QString kBackgrounds = QStringLiteral("ZorBackG03");
 inline const QString kSkin = QStringLiteral("ZorCGraph1");
 inline const QString kVoices = QStringLiteral("ZorCVoice3");
 inline const QString kCalendar = QStringLiteral("ZorCalendar01");
+inline const QString kRadio = QStringLiteral("ZorRadio02");
 // Not a library: the desktop icons, plain files for the installer.
 inline const QString kIconFolder = QStringLiteral("icons");
 

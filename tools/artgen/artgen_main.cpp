@@ -64,9 +64,10 @@ int main(int argc, char** argv) {
   art::WriteAccountArt(out);
   art::WriteChatArt(out);
   art::WriteCalendarArt(out);
+  art::WriteRadioArt(out);
   // The libraries only; the icon folder holds plain files and is not packed.
   for (const QString& library : {art::kBuiltin, art::kCardsA, art::kCardsB, art::kCardsC, art::kBackgrounds,
-                                 art::kSkin, art::kVoices, art::kCalendar}) {
+                                 art::kSkin, art::kVoices, art::kCalendar, art::kRadio}) {
     out.Folder(library);
     if (!WriteCollection(root, library)) {
       std::fprintf(stderr, "artgen: cannot write the collection of %s\n", qPrintable(library));
