@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "util/path_segment.h"
+
 namespace mt {
 namespace {
 
@@ -10,25 +12,6 @@ std::optional<std::string> PostAccount(ClubPoster& poster, const ClubFields& fie
 }
 
 std::string Game(std::string_view name) { return kGameKey + std::string(name); }
-
-// A path segment: every byte outside the unreserved characters as %XX, so
-// no nick reaches another folder or adds a query.
-std::string PathSegment(std::string_view bytes) {
-  constexpr char kHex[] = "0123456789ABCDEF";
-  std::string segment;
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '.' ||
-        b == '_' || b == '~') {
-      segment += c;
-    } else {
-      segment += '%';
-      segment += kHex[b >> 4];
-      segment += kHex[b & 15];
-    }
-  }
-  return segment;
-}
 
 bool IsJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8\xFF"); }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "util/path_segment.h"
+
 namespace mt {
 
 const std::array<RadioCountry, 28> kRadioCountries = {{
@@ -173,23 +175,6 @@ int MusicVolumeAfterClick(int volume, int x) {
 
 bool MusicOnAfterStart(bool radioOn, bool musicOn) { return musicOn && !radioOn; }
 
-std::string PercentEncode(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-        c == '-' || c == '.' || c == '_' || c == '~') {
-      out += c;
-    } else {
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    }
-  }
-  return out;
-}
-
 namespace {
 
 std::string Blanks(std::string_view text) {
@@ -207,7 +192,7 @@ Playlist ParsePlaylist(std::string_view text, const std::string& musicBase) {
     if (line.empty() || tilde == std::string_view::npos || HasControl(line)) continue;
     std::string_view title = line.substr(tilde + 1);
     if (const std::size_t mp3 = title.find(".mp3"); mp3 != std::string_view::npos) title = title.substr(0, mp3);
-    playlist.tracks.push_back({musicBase + PercentEncode(line), Blanks(line.substr(0, tilde)), Blanks(title)});
+    playlist.tracks.push_back({musicBase + PathSegment(line), Blanks(line.substr(0, tilde)), Blanks(title)});
   }
   playlist.ready = playlist.tracks.size() > 4;
   return playlist;

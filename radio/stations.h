@@ -75,6 +75,5 @@ struct Playlist {
 // "_playlist.html": one "label~file.mp3" a line. The track's address is
 // `musicBase` (ending in "/") with the line percent-encoded.
 Playlist ParsePlaylist(std::string_view text, const std::string& musicBase);
-std::string PercentEncode(std::string_view text);
 
 }  // namespace mt
