@@ -27,6 +27,7 @@
 #include "platform/fonts.h"
 #include "presentation/cards_button.h"
 #include "presentation/cursors.h"
+#include "presentation/library_download.h"
 #include "presentation/notice_window.h"
 #include "presentation/resource_library.h"
 #include "radio/radio_window.h"
@@ -225,6 +226,7 @@ void TForm1::UseCardOptions() {
 
 void TForm1::UseOptions(Options& options) {
   options_ = &options;
+  if (radioListFromServer_ != options.general.radioListFromServer) ChooseRadioList();
   UseCardOptions();
   soundOn_ = options.general.soundOn;
   match_.options.FlyCards = options.general.flyCards;
@@ -392,25 +394,6 @@ void TForm1::EndIntro() {
     radio_.Switch(true);
   }
   LayoutMenu();
-}
-
-void TForm1::SetUpRadio() {
-  const auto exists = [](const std::string& path) { return QFile::exists(QString::fromStdString(path)); };
-  const std::string parent = ParentFolder().toStdString();
-  // Fetching the list from the club is not there yet; the delivered list serves.
-  std::optional<std::string> list =
-      StationListFile(options_->general.radioListFromServer, false, parent + "ZorRadio.ser",
-                      {QDir::currentPath().toStdString() + "/ZorRadio.rad", parent + "ZorRadio.rad"}, exists);
-  if (FindLibrary("ZorRadio02.dll").isEmpty()) list.reset();
-  QFile ini(ParentFolder() + "ZorRadio.ini");
-  // Seven short lines; anything longer is cut and then judged line by line.
-  const QByteArray text = ini.open(QIODevice::ReadOnly) ? ini.read(64 * 1024) : QByteArray();
-  radio_.SetUp(list ? std::optional<QString>(QString::fromStdString(*list)) : std::nullopt, text.toStdString());
-}
-
-void TForm1::SaveRadioSettings() {
-  QFile ini(ParentFolder() + "ZorRadio.ini");
-  if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) ini.write(QByteArray::fromStdString(radio_.SettingsText()));
 }
 
 void TForm1::ClickRadio(Qt::MouseButton button) {
@@ -779,6 +762,12 @@ void TForm1::OpenOptions() {
   actions.music = [this] { PlayTune(); };
   actions.salute = [this] { UseOptions(*options_); };
   actions.speed = [this] { ShowSpeed(*options_, this); };
+  actions.radioList = [this] { ChooseRadioList(); };
+  // A library or the station list that came may make the radio available.
+  actions.download = [this](int number) {
+    DownloadLibrary(number, ClubServerAddress(), options_->general.soundOn);
+    ChooseRadioList();
+  };
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1920, 1080);
   TFormOptions window(*options_, optionsState_, actions, screen, this);
   window.exec();

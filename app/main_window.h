@@ -95,6 +95,10 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   // settings are saved as the window goes.
   void SetUpRadio();
   void SaveRadioSettings();
+  // The station list the options ask for: the club's, fetched anew, else
+  // the delivered one; with the first options, after the option changes
+  // and after a download.
+  void ChooseRadioList();
   void ClickRadio(Qt::MouseButton button);
   // The music player's play, next and volume buttons at the bottom left,
   // shown once the club's playlist has come, in windows of scale 1.5 and up.
@@ -109,6 +113,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   Scene Showing() const { return scene_kind_; }
   MenuScene& Menu() { return menu_; }
   const StartScreen& Intro() const { return intro_; }
+  const InternetRadio& Radio() const { return radio_; }
   // One tick of the game timer, whatever the window shows.
   void TickScene();
 
@@ -310,6 +315,9 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   MenuScene menu_;
   TunePlayer tune_;
   InternetRadio radio_;
+  QNetworkAccessManager radioNetwork_;
+  // The list choice the radio's list was chosen for, none before the options come.
+  std::optional<bool> radioListFromServer_;
   MusicPlayer music_;
   std::array<PictureControl*, 3> musicButtons_{};
   GameRecords records_{ProgramFolder(), false};

@@ -129,6 +129,8 @@ class MenuScene {
   PictureControl* Board() const { return board_; }
   PictureControl* Flame(int candle, int flame) const { return flames_[static_cast<std::size_t>(candle * 3 + flame)]; }
   int FlameStep() const { return flameStep_; }
+  // The news and radio shelves, also when the radio's state changes.
+  void PaintShelves(const MenuFacts& facts);
   // `PaintNewsShelf`'s sirens: each runs while something waits.
   void PaintSirens(bool newsWaiting, bool chatWaiting);
   // Paints the board's item when it is still the one shown.
@@ -149,7 +151,6 @@ class MenuScene {
   void StepCalendar();
   void PaintBoard(int item);
   void DrawBoard(int item, const BoardValue& value);
-  void PaintShelves(const MenuFacts& facts);
   void StartAnimations(bool animate);
   void PlaceFlames();
 

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+#include "radio/station_probe.h"
+
 namespace mt {
 
 // Qt Multimedia's FFmpeg back-end is the one that plays HTTP and ICY
@@ -28,14 +30,18 @@ class AudioStream : public QObject {
   ~AudioStream() override;
 
   // Starts loading `url` at `volume` per cent, not yet playing. False, and
-  // nothing loads, for an address that is not http or https.
+  // nothing loads, for an address that is not http or https. The stream
+  // loads only once its server has answered within `kAnswerMs`; until then
+  // `Play` is remembered.
   bool Open(const QString& url, int volume);
+  static constexpr int kAnswerMs = 10000;
   void Play();
   void Stop();
   void SetVolume(int volume);
   int Volume() const { return volume_; }
   bool Playing() const;
-  bool Opened() const { return player_ != nullptr; }
+  // Loading or loaded.
+  bool Opened() const { return probe_ || player_; }
 
   // Called when an opened track has played to its end: the music player
   // moves on. A stream that fails to load does not count, or a server that
@@ -48,10 +54,14 @@ class AudioStream : public QObject {
 
  private:
   void Close();
+  void Attach(const QUrl& address);
+  void Report(bool ok);
+  std::unique_ptr<StationProbe> probe_;
   std::unique_ptr<QAudioOutput> output_;
   std::unique_ptr<QMediaPlayer> player_;
   int volume_ = 0;
   bool reported_ = false;
+  bool wantsPlay_ = false;
 };
 
 }  // namespace mt

@@ -6,15 +6,14 @@
 
 namespace mt {
 
-namespace {
-// A station list is a few kilobytes; more is not a station list.
-constexpr qint64 kListLimit = 1 << 20;
-}  // namespace
-
 void InternetRadio::SetUp(std::optional<QString> listFile, const std::string& settingsText) {
+  settings_ = ParseRadioSettings(settingsText);
+  UseList(std::move(listFile));
+}
+
+void InternetRadio::UseList(std::optional<QString> listFile) {
   listFile_ = std::move(listFile);
-  settings_ = listFile_ ? ParseRadioSettings(settingsText) : DefaultRadioSettings();
-  if (!listFile_) settings_.on = false;
+  if (!listFile_) Switch(false);
 }
 
 void InternetRadio::Start() {
@@ -42,7 +41,7 @@ std::vector<Station> InternetRadio::Stations(int filter) const {
   if (!listFile_) return {};
   QFile file(*listFile_);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray text = file.read(kListLimit);
+  const QByteArray text = file.read(kStationListLimit);
   return FilterStations(ParseStationList(std::string_view(text.constData(), static_cast<size_t>(text.size()))), filter);
 }
 

@@ -18,6 +18,9 @@ class InternetRadio {
   // radio is then unavailable); `settingsText` the content of "ZorRadio.ini",
   // empty when it could not be read.
   void SetUp(std::optional<QString> listFile, const std::string& settingsText);
+  // Another station list (one fetched meanwhile, or none): the settings stay,
+  // and a radio without a list goes off.
+  void UseList(std::optional<QString> listFile);
   bool Available() const { return listFile_.has_value(); }
   const RadioSettings& Settings() const { return settings_; }
   // The settings with the radio's volume as set; what "ZorRadio.ini" keeps.
@@ -37,6 +40,7 @@ class InternetRadio {
   void Choose(const Station& station);
 
   AudioStream& Stream() { return stream_; }
+  const AudioStream& Stream() const { return stream_; }
 
  private:
   void Start();

@@ -30,6 +30,8 @@ struct Station {
 // identifier that is not seven characters, an address that is not http or
 // https, control characters) are left out.
 std::vector<Station> ParseStationList(std::string_view text);
+// A station list is a few kilobytes; more is not a station list.
+inline constexpr long long kStationListLimit = 1 << 20;
 std::vector<Station> FilterStations(const std::vector<Station>& all, int filter);
 
 // Which station list the radio uses: the one fetched from the club server

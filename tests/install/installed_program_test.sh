@@ -23,7 +23,8 @@ prefix=$work/prefix
 programs=$(cd "$prefix" && find . -type f -perm -u+x | sort | tr '\n' ' ')
 [ "$programs" = "./$games/mervolina ./$games/mervolina-records " ] || fail "programs installed: $programs"
 
-# Every library the build made, and the delivered player lists, sealed.
+# Every library the build made, the delivered player lists, sealed, and the
+# delivered station list.
 libraries=()
 for library in "$build"/program/Zor*.dll; do
   libraries+=("$(basename "$library")")
@@ -33,6 +34,8 @@ done
 for list in Mervolina3.clb Mervolina3.net; do
   "$prefix/$games/mervolina-records" check "$prefix/$data/$list" | grep -q "correct player list" || fail "$list"
 done
+
+cmp -s "$build/ZorRadio.rad" "$prefix/$data/ZorRadio.rad" || fail "no delivered station list"
 
 [ -f "$prefix/$share/applications/mervolina-terna.desktop" ] || fail "no desktop entry"
 for size in 48 128 256; do

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "tests/radio/server_thread.h"
 
 namespace mt {
@@ -86,6 +85,32 @@ TEST(MusicPlayer, ButtonsPlayPauseNextAndVolume) {
     EXPECT_EQ(player.Volume(), c.volume) << c.x;
     EXPECT_EQ(player.Stream().Volume(), c.volume) << c.x;
   }
+}
+
+// A track that has played to its end gives way to the next, which plays.
+// Without an audio device the back-end's clock stands still and no track
+// ends, so the stream's end is told here as the back-end tells it.
+TEST(MusicPlayer, MovesOnAtTheEndOfATrack) {
+  const ServerThread server([](TestHttpServer& s) { s.Serve("/musik/_playlist.html", {.body = Lines(5)}); });
+  MusicPlayer player;
+  int next = 0;
+  player.onNext = [&] { ++next; };
+  player.SetUp(server.Url("/musik/_playlist.html"), server.Url("/musik/"));
+  ASSERT_TRUE(WaitFor([&] { return player.Ready(); }));
+  ASSERT_TRUE(player.Stream().onEnd);
+  player.Stream().onEnd();
+  EXPECT_EQ(next, 0) << "a track that is not playing does not move on";
+  EXPECT_FALSE(player.Playing());
+  player.PlayPause();
+  for (int ended = 1; ended <= 3; ++ended) {
+    player.Stream().onEnd();
+    EXPECT_EQ(next, ended);
+    EXPECT_TRUE(player.Playing());
+    EXPECT_TRUE(player.Stream().Opened());
+  }
+  player.PlayPause();
+  player.Stream().onEnd();
+  EXPECT_EQ(next, 3) << "paused, it stays";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A test HTTP server answering from a thread of its own.
 
+#include <QAudioDecoder>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
@@ -43,6 +44,26 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 8000) {
     loop.exec();
   }
   return done();
+}
+
+// The bytes the media back-end decodes from `url`, up to `enough`: a sink
+// that counts what would be played, for machines without an audio device.
+inline qint64 DecodedBytes(const QString& url, qint64 enough, bool* failed) {
+  QAudioDecoder decoder;
+  qint64 bytes = 0;
+  bool finished = false;
+  *failed = false;
+  QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] { bytes += decoder.read().byteCount(); });
+  QObject::connect(&decoder, &QAudioDecoder::finished, [&] { finished = true; });
+  QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), [&](QAudioDecoder::Error) {
+    *failed = true;
+    finished = true;
+  });
+  decoder.setSource(QUrl(url));
+  decoder.start();
+  WaitFor([&] { return finished || bytes >= enough; });
+  decoder.stop();
+  return bytes;
 }
 
 }  // namespace mt::test
