@@ -28,6 +28,7 @@
 #include "presentation/cards_button.h"
 #include "presentation/cursors.h"
 #include "presentation/library_download.h"
+#include "presentation/frame_overlay.h"
 #include "presentation/notice_window.h"
 #include "presentation/resource_library.h"
 #include "radio/radio_window.h"
@@ -37,6 +38,7 @@
 #include "netplay/seat_numbers.h"
 #include "records/count_window.h"
 #include "records/top_ten_window.h"
+#include "app/music_buttons.h"
 #include "app/recording_notice.h"
 #include "records/end_game_window.h"
 #include "records/welcome_window.h"
@@ -49,26 +51,6 @@
 #include "util/sound.h"
 
 namespace mt {
-
-// Shows the frames of a flight above every picture of the window; hidden
-// between flights.
-class FlightOverlay : public QWidget {
- public:
-  explicit FlightOverlay(QWidget* parent) : QWidget(parent) {
-    setObjectName("FlightOverlay");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    hide();
-  }
-  const QImage* frame = nullptr;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    if (!frame) return;
-    QPainter p(this);
-    for (const QRect& r : event->region()) p.drawImage(r, *frame, r);
-  }
-};
 
 namespace {
 
@@ -209,7 +191,7 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
 
   waitBanner_ = new PictureControl(this, "WaitBanner");
   waitBanner_->hide();
-  overlay_ = new FlightOverlay(this);
+  overlay_ = new FrameOverlay(this);
 
   ApplyWindowSize(windowSize);
   SetUpRadio();
@@ -404,8 +386,7 @@ void TForm1::ClickRadio(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
     radio_.Toggle();
   } else if (button == Qt::RightButton) {
-    const DesignOptions& design = options_->design;
-    TFormRadio window(radio_, static_cast<int>(design.windowDesign), design.darkDesign, this);
+    TFormRadio window(radio_, options_->design, options_->fonts, this);
     window.onSwitch = [this] { LayoutMenu(); };
     window.exec();
   }
@@ -414,54 +395,52 @@ void TForm1::ClickRadio(Qt::MouseButton button) {
 
 void TForm1::SetUpMusicPlayer() {
   for (int i = 0; i < 3; ++i) {
-    musicButtons_[i] = new PictureControl(this, QString("MusicButton%1").arg(i + 1));
-    musicButtons_[i]->setFixedSize(61, 61);
-    musicButtons_[i]->setCursor(Qt::PointingHandCursor);
-    musicButtons_[i]->hide();
+    PictureControl* button = new PictureControl(this, QString("MusicButton%1").arg(i + 1));
+    musicButtons_[i] = button;
+    button->setFixedSize(kMusicButtonSize, kMusicButtonSize);
+    button->setCursor(Qt::PointingHandCursor);
+    button->hide();
+    button->onPress = [this, which = i + 1](QPoint, Qt::MouseButton) { PaintMusicButton(which, true); };
   }
   musicButtons_[0]->onRelease = [this](QPoint, Qt::MouseButton) {
     music_.PlayPause();
-    PaintMusicButtons();
+    PaintMusicButton(1, false);
   };
   musicButtons_[1]->onRelease = [this](QPoint, Qt::MouseButton) {
     music_.Next();
-    PaintMusicButtons();
+    PaintMusicButton(1, false);
+    PaintMusicButton(2, false);
   };
   musicButtons_[2]->onRelease = [this](QPoint at, Qt::MouseButton) {
     music_.VolumeClick(at.x());
-    PaintMusicButtons();
+    PaintMusicButton(3, false);
   };
+  ShowTrackBalloons(*musicButtons_[0],
+                    [this] { return music_.Ready() ? std::optional<Track>(music_.Current()) : std::nullopt; });
   music_.onReady = [this] { PaintMusicButtons(); };
   music_.onNext = [this] { PaintMusicButtons(); };
   music_.SetUp(ClubServerAddress() + "musik/_playlist.html", ClubServerAddress() + "musik/");
 }
 
 void TForm1::PaintMusicButtons() {
-  if (!music_.Ready() || !musicButtons_[0]) return;
-  const bool shown = scale_.scale >= 1.5 && scene_kind_ != Scene::Intro;
-  for (int i = 0; i < 3; ++i) {
-    PictureControl* button = musicButtons_[i];
-    if (!shown) {
-      button->hide();
-      continue;
-    }
-    button->move(10 + 65 * i, height() - 70);
-    const QString name = i == 1 ? "MP_Next" : i == 2 ? "MP_Volume" : music_.Playing() ? "MP_Pause" : "MP_Play";
-    QImage image = ProgramPicture(name).copy();
-    if (i == 2) {
-      QPainter painter(&image);
-      QFont font = painter.font();
-      font.setPixelSize(14);
-      font.setBold(true);
-      painter.setFont(font);
-      painter.setPen(Qt::yellow);
-      painter.drawText(QRect(0, 23, image.width(), 16), Qt::AlignHCenter, QString::number(music_.Volume()));
-    }
-    button->SetPicture(image);
-    button->setToolTip(i == 0 ? music_.Hint() : QString());
-    button->show();
-    button->raise();
+  for (int which = 1; which <= 3; ++which) PaintMusicButton(which, false);
+}
+
+void TForm1::PaintMusicButton(int which, bool pressed) {
+  PictureControl* button = musicButtons_[static_cast<std::size_t>(which - 1)];
+  if (!music_.Ready() || !button) return;
+  if (scale_.scale < 1.5 || scene_kind_ == Scene::Intro) {
+    button->hide();
+    return;
   }
+  const QRect place(10 + 65 * (which - 1), height() - 70, kMusicButtonSize, kMusicButtonSize);
+  button->move(place.topLeft());
+  TableScene ground = scene_;
+  ground.background = &Ground();
+  const MusicButtonLook look{pressed, music_.Playing(), music_.Volume(), QString::fromStdString(options_->fonts.decor.face)};
+  button->SetPicture(MusicButtonPicture(static_cast<MusicButton>(which), look, BackgroundUnder(ground, place)));
+  button->show();
+  button->raise();
 }
 
 void TForm1::PlayTune() { tune_.Play(options_->general.musicOn && scene_kind_ != Scene::Table); }
@@ -469,7 +448,6 @@ void TForm1::PlayTune() { tune_.Play(options_->general.musicOn && scene_kind_ !=
 void TForm1::LayoutMenu() {
   scene_kind_ = Scene::Menu;
   PlayTune();
-  PaintMusicButtons();
   ShowTable(false);
   for (QAction* action : popup_->actions()) {
     const QString name = action->objectName();
@@ -493,6 +471,7 @@ void TForm1::LayoutMenu() {
     pollTimer_.Start(kPollTickMs);
   }
   menu_.Layout(scale_, *options_, pictures_.Background(), CurrentMenuFacts(), QDateTime::currentDateTime());
+  PaintMusicButtons();
   update();
   timer1_.Start(kSceneTickMs);
 }
@@ -945,6 +924,7 @@ void TForm1::RepaintTableScene() {
   PaintCounter();
   RepaintMemo();
   ButtonsChanged();
+  PaintMusicButtons();
 }
 
 void TForm1::DealScored(const SeatPoints&) {
@@ -1089,19 +1069,11 @@ QImage TForm1::Snapshot() {
 }
 
 void TForm1::ShowFrame(const QImage& frame, const QRect& dirty) {
-  overlay_->frame = &frame;
-  if (!overlay_->isVisible()) {
-    overlay_->show();
-    overlay_->raise();
-    overlay_->update();
-  } else {
-    overlay_->update(dirty);
-  }
+  overlay_->ShowFrame(frame, dirty);
 }
 
 void TForm1::EndFlight() {
-  overlay_->hide();
-  overlay_->frame = nullptr;
+  overlay_->End();
 }
 
 void TForm1::FlyToHand(int seat, int handSlot) {
@@ -1218,15 +1190,18 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+const QImage& TForm1::Ground() const {
+  return scene_kind_ == Scene::Table && scene_.background ? *scene_.background : pictures_.Background();
+}
+
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (scene_kind_ == Scene::Intro) {
     p.drawImage(0, 0, intro_.Picture());
     return;
   }
-  const QImage* ground = scene_kind_ == Scene::Table && scene_.background ? scene_.background : &pictures_.Background();
-  if (!ground->isNull())
-    p.drawImage(0, 0, *ground);
+  if (!Ground().isNull())
+    p.drawImage(0, 0, Ground());
   else
     p.fillRect(rect(), QColor(20, 90, 50));
 }

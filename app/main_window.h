@@ -41,7 +41,7 @@ class QThread;
 
 namespace mt {
 
-class FlightOverlay;
+class FrameOverlay;
 class TFormWait;
 class TFTour3;
 
@@ -104,6 +104,10 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   // shown once the club's playlist has come, in windows of scale 1.5 and up.
   void SetUpMusicPlayer();
   void PaintMusicButtons();
+  // `which` 1-3: play, next, volume.
+  void PaintMusicButton(int which, bool pressed);
+  // The window's ground at the moment: the table's, or the menu's.
+  const QImage& Ground() const;
   // The normal end after a deal ("Exit to menu"): the result is stored.
   void FinishGame();
   // Abandoning a running game: the member leaves the club.
@@ -296,7 +300,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   QMenu* popup_ = nullptr;
   // "Please, wait..." while a game's result is written.
   PictureControl* waitBanner_ = nullptr;
-  FlightOverlay* overlay_ = nullptr;
+  FrameOverlay* overlay_ = nullptr;
   int flightSpeed_ = kDefaultFlightSpeed;
   // The game tick, on the program's clock.
   ClockTimer timer1_;

@@ -15,6 +15,7 @@
 #include "presentation/card_pictures.h"
 #include "presentation/cards_button.h"
 #include "presentation/cursors.h"
+#include "presentation/option_fonts.h"
 #include "presentation/picture_tools.h"
 #include "presentation/resource_library.h"
 #include "presentation/table_layout.h"
@@ -72,16 +73,14 @@ void SetTextColours(TZorCardsButton* button, TColorSB scheme, const QColor& text
 }
 
 QFont MenuButtonFont(const Options& options, const DisplayScale& s, bool smallWindow) {
-  const FontRoles roles{options.fonts.decor.scale, options.fonts.serif.scale, options.fonts.fixed.scale,
-                        options.fonts.courier.scale};
+  const FontRoles roles = RolesOf(options.fonts);
   const double f = smallWindow ? 1.0 : 0.9;
   const int size = static_cast<int>(std::lround(FontSize(20, "decor", roles) * s.scale * f));
   return ProgramFont(QString::fromStdString(options.fonts.decor.face), size, true);
 }
 
 QFont ClubListFont(const Options& options, const DisplayScale& s, bool smallWindow) {
-  const FontRoles roles{options.fonts.decor.scale, options.fonts.serif.scale, options.fonts.fixed.scale,
-                        options.fonts.courier.scale};
+  const FontRoles roles = RolesOf(options.fonts);
   if (smallWindow) return ProgramFont(QString::fromStdString(options.fonts.fixed.face), FontSize(11, "fixed", roles));
   return ProgramFont(QString::fromStdString(options.fonts.courier.face),
                      FontSize(static_cast<int>(std::lround(s.scale * 16)), "conew", roles), true);

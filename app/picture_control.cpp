@@ -22,6 +22,10 @@ void PictureControl::paintEvent(QPaintEvent* event) {
   p.drawImage(0, 0, picture_);
 }
 
+void PictureControl::mousePressEvent(QMouseEvent* event) {
+  if (onPress) onPress(event->position().toPoint(), event->button());
+}
+
 void PictureControl::mouseReleaseEvent(QMouseEvent* event) {
   if (onRelease) onRelease(event->position().toPoint(), event->button());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A retained picture on the window: it shows its own image, which the table
-// repaints only when its content changes, and reports mouse releases and moves.
+// repaints only when its content changes, and reports mouse presses,
+// releases and moves.
 
 #include <QImage>
 #include <QWidget>
@@ -17,6 +18,7 @@ class PictureControl : public QWidget {
   // Shows the picture as it is now.
   void Refresh() { update(); }
 
+  std::function<void(QPoint, Qt::MouseButton)> onPress;
   std::function<void(QPoint, Qt::MouseButton)> onRelease;
   std::function<void(QPoint)> onMove;
   std::function<void()> onEnter;
@@ -24,6 +26,7 @@ class PictureControl : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;

@@ -16,6 +16,7 @@
 #include "platform/fonts.h"
 #include "presentation/card_tables.h"
 #include "presentation/cards_button.h"
+#include "presentation/dark_backdrop.h"
 #include "presentation/resource_library.h"
 #include "presentation/table_painter.h"
 #include "records/ok_button.h"
@@ -88,12 +89,10 @@ ClubLook LookOf(const DesignOptions& design, const QString& backdropName) {
 }
 
 ClubLook DarkSkinLook(const DesignOptions& design, const QString& darkBackdrop) {
-  ClubLook look = LookOf(design, QString());
-  if (!design.darkDesign || LoadLibraryImage(darkBackdrop, FromView(kSkinLibrary), look.backdrop)) return look;
-  DesignOptions plain = design;
-  plain.darkDesign = false;
-  plain.windowDesign = WindowDesign::Design2;
-  return LookOf(plain, QString());
+  DarkBackdrop shown = LoadDarkBackdrop(design, darkBackdrop);
+  ClubLook look = LookOf(shown.design, QString());
+  look.backdrop = std::move(shown.backdrop);
+  return look;
 }
 
 namespace {

@@ -41,13 +41,27 @@ std::string CountryCode(CountryPlace place) {
           static_cast<char>('0' + row / 10 % 10), static_cast<char>('0' + row % 10)};
 }
 
-std::optional<CountryPlace> FindCountryKey(std::string_view key) {
+namespace {
+
+template <typename Wanted>
+std::optional<CountryPlace> FindCountry(Wanted wanted) {
   for (const Region region : kRegions) {
     const std::span<const Country> table = CountryTable(region);
     for (std::size_t row = 0; row < table.size(); ++row)
-      if (table[row].key == key) return CountryPlace{region, static_cast<int>(row)};
+      if (wanted(table[row])) return CountryPlace{region, static_cast<int>(row)};
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CountryPlace> FindCountryKey(std::string_view key) {
+  return FindCountry([key](const Country& country) { return country.key == key; });
+}
+
+std::optional<CountryPlace> FindCountryIso(std::string_view iso) {
+  if (iso.empty()) return std::nullopt;
+  return FindCountry([iso](const Country& country) { return country.iso == iso; });
 }
 
 std::string_view CountryName(const Country& country, int language) {

@@ -45,6 +45,8 @@ std::string CountryCode(CountryPlace place);
 
 // The country with this key; the unknown country's key gives Europe's row 0.
 std::optional<CountryPlace> FindCountryKey(std::string_view key);
+// The country with this ISO 3166-1 alpha-2 code; none for an empty code.
+std::optional<CountryPlace> FindCountryIso(std::string_view iso);
 
 // The country's name in a language; English for a language outside 0-9.
 std::string_view CountryName(const Country& country, int language);

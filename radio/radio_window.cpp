@@ -8,23 +8,26 @@
 
 #include "lang/apply_language.h"
 #include "lang/text_ids.h"
+#include "presentation/cards_button.h"
+#include "presentation/dark_backdrop.h"
+#include "presentation/frame_overlay.h"
+#include "presentation/option_fonts.h"
 #include "presentation/resource_library.h"
+#include "radio/radio_flags.h"
+#include "radio/radio_look.h"
 
 namespace mt {
 
 namespace {
 
-constexpr int kWidth = 340;
+constexpr QColor kGold(200, 175, 50);
 
-struct Rows {
-  int client, pictures, countries, stations, volume, ok;
-};
-// Client height and the rows' tops for designs 1, 2 and 3.
-constexpr Rows kRows[3] = {
-    {279, 59, 159, 184, 209, 244},
-    {295, 75, 175, 200, 225, 260},
-    {325, 105, 205, 230, 255, 290},
-};
+QLabel* NamedLabel(QWidget* parent, const QString& name, const QRect& place) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  return label;
+}
 
 }  // namespace
 
@@ -34,42 +37,46 @@ QImage RadioPicture(const QString& name) {
   return image;
 }
 
-TFormRadio::TFormRadio(InternetRadio& radio, int design, bool dark, QWidget* parent)
+TFormRadio::TFormRadio(InternetRadio& radio, const DesignOptions& design, const FontOptions& fonts, QWidget* parent)
     : QDialog(parent), radio_(radio) {
   setWindowTitle(QText(msg::ZorInternetRadio));
-  const Rows& rows = kRows[dark ? 2 : std::clamp(design, 1, 3) - 1];
-  setFixedSize(kWidth, dark ? 320 : rows.client);
+  DarkBackdrop dark = LoadDarkBackdrop(design, "GFormRadio");
+  backdrop_ = std::move(dark.backdrop);
+  const DesignOptions& shown = dark.design;
+  const RadioRows rows = RadioRowsFor(shown);
+  setFixedSize(kRadioWidth, rows.client);
 
-  switch_ = new QLabel(this);
-  switch_->setGeometry(10, rows.pictures, 145, 90);
+  header_ = NamedLabel(this, "Image0", QRect(0, 0, kRadioWidth, rows.header));
+  if (shown.darkDesign)
+    header_->hide();
+  else
+    header_->setPixmap(QPixmap::fromImage(RadioHeader(shown.windowDesign, OptionFont(fonts, "serif", 40))));
+  switch_ = NamedLabel(this, "Image1", QRect(10, rows.pictures, 145, 90));
   switch_->setCursor(Qt::PointingHandCursor);
-  logo_ = new QLabel(this);
-  logo_->setGeometry(kWidth - 190, rows.pictures - 45, 180, 180);
+  logo_ = NamedLabel(this, "Image2", QRect(kRadioWidth - 190, rows.pictures - 45, 180, 180));
 
   countries_ = new QComboBox(this);
-  countries_->setGeometry(10, rows.countries, kWidth - 20, 24);
-  for (const RadioCountry& country : kRadioCountries) countries_->addItem(country.text);
+  countries_->setObjectName("ComboBox1");
+  countries_->setGeometry(10, rows.countries, kRadioWidth - 20, 24);
+  for (const RadioCountry& country : kRadioCountries)
+    countries_->addItem(QPixmap::fromImage(RadioCountryFlag(country.code)), country.text);
   stations_ = new QComboBox(this);
-  stations_->setGeometry(10, rows.stations, kWidth - 20, 24);
+  stations_->setObjectName("ComboBox2");
+  stations_->setGeometry(10, rows.stations, kRadioWidth - 20, 24);
 
   minus_ = new QPushButton("-", this);
+  minus_->setObjectName("ButtonMinus");
   minus_->setGeometry(10, rows.volume, 30, 30);
-  volume_ = new QLabel(this);
-  volume_->setGeometry(45, rows.volume, 78, 30);
+  volume_ = NamedLabel(this, "Image3", QRect(45, rows.volume, 78, 30));
   plus_ = new QPushButton("+", this);
+  plus_->setObjectName("ButtonPlus");
   plus_->setGeometry(128, rows.volume, 30, 30);
-  ok_ = new QPushButton("Ok", this);
-  ok_->setGeometry(kWidth / 2 - 50, rows.ok, 100, 30);
-
-  // The dark design: a black window, violet lists with yellow text, a gold-lettered button.
-  if (dark) {
-    setStyleSheet("QDialog { background: black; }"
-                  "QComboBox, QComboBox QAbstractItemView { background: rgb(136, 0, 226); color: yellow; }"
-                  "QPushButton { color: rgb(255, 215, 0); font-weight: bold; }");
-  } else {
-    setStyleSheet("QComboBox, QComboBox QAbstractItemView { background: white; color: black; }"
-                  "QPushButton { color: yellow; background: rgb(160, 0, 0); font-weight: bold; }");
-  }
+  ok_ = new TZorCardsButton(this);
+  ok_->setObjectName("Button1");
+  ok_->setText("Ok");
+  ok_->setGeometry(kRadioWidth / 2 - 50, rows.ok, 100, 30);
+  ok_->setDefault(true);
+  StyleControls(shown, fonts);
 
   PaintSwitch();
   countries_->setCurrentIndex(radio_.Settings().country);
@@ -87,7 +94,38 @@ TFormRadio::TFormRadio(InternetRadio& radio, int design, bool dark, QWidget* par
   };
   connect(minus_, &QPushButton::clicked, this, [step] { step(false); });
   connect(plus_, &QPushButton::clicked, this, [step] { step(true); });
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ok_, &QPushButton::clicked, this, [this, salute = design.saluteButtons] {
+    if (salute) PlayTouchEffect(*this, ok_->geometry().center());
+    accept();
+  });
+}
+
+void TFormRadio::StyleControls(const DesignOptions& shown, const FontOptions& fonts) {
+  setFont(OptionFont(fonts, "serif", 24));
+  ok_->setFont(OptionFont(fonts, "serif", 24, true));
+  for (QComboBox* list : {countries_, stations_}) list->setFont(OptionFont(fonts, "serif", 16));
+  ok_->SetNata(shown.newButtons);
+  ok_->SetColorSB(shown.darkDesign ? DCards : DRed);
+  QPalette button = ok_->palette();
+  button.setColor(QPalette::ButtonText, shown.darkDesign ? kGold : QColor(Qt::yellow));
+  ok_->setPalette(button);
+
+  QPalette window = palette();
+  window.setColor(QPalette::Window, shown.darkDesign ? QColor(Qt::black) : palette().color(QPalette::Button));
+  setPalette(window);
+  setAutoFillBackground(true);
+  setStyleSheet(shown.darkDesign
+                    ? "QComboBox, QComboBox QAbstractItemView { background: rgb(136, 0, 226); color: yellow; }"
+                    : "QComboBox, QComboBox QAbstractItemView { background: white; color: black; }");
+}
+
+void TFormRadio::paintEvent(QPaintEvent* event) {
+  if (backdrop_.isNull()) {
+    QDialog::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.drawImage(rect(), backdrop_);
 }
 
 void TFormRadio::mousePressEvent(QMouseEvent* event) {
@@ -103,7 +141,8 @@ void TFormRadio::mousePressEvent(QMouseEvent* event) {
 void TFormRadio::FillStations(int filter) {
   shown_ = radio_.Stations(filter);
   stations_->clear();
-  for (const Station& station : shown_) stations_->addItem(QString::fromStdString(station.name));
+  for (const Station& station : shown_)
+    stations_->addItem(QPixmap::fromImage(RadioCountryFlag(station.country)), QString::fromStdString(station.name));
   if (shown_.empty()) return;
   bool found = false;
   const int entry = StationIndex(shown_, radio_.Settings().stationName, &found);

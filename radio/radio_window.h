@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "radio/internet_radio.h"
+#include "settings/options.h"
 
 class QComboBox;
 class QLabel;
@@ -13,29 +14,35 @@ class QPushButton;
 
 namespace mt {
 
+class TZorCardsButton;
+
 class TFormRadio : public QDialog {
  public:
-  // `design` is the window design 1 … 3; `dark` the dark design, which uses
-  // the design-3 rows without the header.
-  TFormRadio(InternetRadio& radio, int design, bool dark, QWidget* parent = nullptr);
+  // The dark design needs the skin's backdrop "GFormRadio"; without it the
+  // window shows the second design.
+  TFormRadio(InternetRadio& radio, const DesignOptions& design, const FontOptions& fonts, QWidget* parent = nullptr);
 
   // Called after the switch was clicked, so that the menu's shelf follows.
   std::function<void()> onSwitch;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void StyleControls(const DesignOptions& shown, const FontOptions& fonts);
   void FillStations(int filter);
   void SelectStation(int entry);
   void PaintSwitch();
   void PaintRadioPictures();
 
   InternetRadio& radio_;
+  QImage backdrop_;
   std::vector<Station> shown_;
-  QLabel *switch_, *logo_, *volume_;
+  QLabel *header_, *switch_, *logo_, *volume_;
   QComboBox *countries_, *stations_;
-  QPushButton *minus_, *plus_, *ok_;
+  QPushButton *minus_, *plus_;
+  TZorCardsButton* ok_;
 };
 
 // The pictures of the radio window, from "ZorRadio02.dll"; null when absent.

@@ -8,13 +8,16 @@
 namespace mt {
 
 const std::array<RadioCountry, 28> kRadioCountries = {{
-    {"RUS", "Russian Federation"}, {"UA0", "Ukraine"}, {"BEL", "Belarus"}, {"MOL", "Moldova"},
-    {"EST", "Estonia"}, {"LAT", "Latvia"}, {"LIT", "Lithuania"}, {"ARM", "Armenia"},
-    {"GEO", "Georgia"}, {"AZE", "Azerbaijan"}, {"KZ0", "Kazakhstan"}, {"UZ0", "Uzbekistan"},
-    {"USA", "USA"}, {"CAN", "Canada"}, {"UK0", "United Kingdom"}, {"AUS", "Australia"},
-    {"DE0", "Deutschland"}, {"FRA", "France"}, {"ITA", "Italy"}, {"NED", "Netherlands"},
-    {"SWE", "Sweden"}, {"CZ0", "Czech Republic"}, {"ESP", "Spain"}, {"BRA", "Brazil"},
-    {"IND", "India"}, {"CHI", "China"}, {"JAP", "Japan"}, {"SK0", "South Korea"},
+    {"RUS", "Russian Federation", "RU"}, {"UA0", "Ukraine", "UA"},      {"BEL", "Belarus", "BY"},
+    {"MOL", "Moldova", "MD"},            {"EST", "Estonia", "EE"},      {"LAT", "Latvia", "LV"},
+    {"LIT", "Lithuania", "LT"},          {"ARM", "Armenia", "AM"},      {"GEO", "Georgia", "GE"},
+    {"AZE", "Azerbaijan", "AZ"},         {"KZ0", "Kazakhstan", "KZ"},   {"UZ0", "Uzbekistan", "UZ"},
+    {"USA", "USA", "US"},                {"CAN", "Canada", "CA"},       {"UK0", "United Kingdom", "GB"},
+    {"AUS", "Australia", "AU"},          {"DE0", "Deutschland", "DE"},  {"FRA", "France", "FR"},
+    {"ITA", "Italy", "IT"},              {"NED", "Netherlands", "NL"},  {"SWE", "Sweden", "SE"},
+    {"CZ0", "Czech Republic", "CZ"},     {"ESP", "Spain", "ES"},        {"BRA", "Brazil", "BR"},
+    {"IND", "India", "IN"},              {"CHI", "China", "CN"},        {"JAP", "Japan", "JP"},
+    {"SK0", "South Korea", "KR"},
 }};
 
 namespace {

@@ -15,6 +15,7 @@ namespace mt {
 struct RadioCountry {
   const char* code;
   const char* text;
+  const char* iso;  // ISO 3166-1 alpha-2, which finds its flag
 };
 // The radio window's country list; entry k has filter k + 1, filter 0 takes all.
 extern const std::array<RadioCountry, 28> kRadioCountries;

@@ -26,6 +26,7 @@
 #include "presentation/cards_button.h"
 #include "presentation/library_download.h"
 #include "presentation/notice_window.h"
+#include "presentation/option_fonts.h"
 #include "presentation/picture_tools.h"
 #include "presentation/resource_library.h"
 #include "presentation/table_layout.h"
@@ -754,9 +755,7 @@ void TFormOptions::ApplyDesign() {
   }
   setPalette(dark ? palette : QPalette());
   setAutoFillBackground(dark);
-  const FontRoles roles{options_.fonts.decor.scale, options_.fonts.serif.scale, options_.fonts.fixed.scale,
-                        options_.fonts.courier.scale};
-  setFont(ProgramFont(QString::fromStdString(options_.fonts.serif.face), FontSize(13, "serif", roles)));
+  setFont(OptionFont(options_.fonts, "serif", 13));
 
   const int width = std::max(tabs_->sizeHint().width(), 300);
   QImage band(width, kHeaderHeight, QImage::Format_ARGB32_Premultiplied);

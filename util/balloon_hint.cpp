@@ -42,6 +42,9 @@ class BalloonHint : public QWidget {
         look_(std::move(look)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Read aloud by screen readers; the balloon itself is only painted.
+    setAccessibleName(look_.title);
+    setAccessibleDescription(look_.text);
     savedToolTip_ = control->toolTip();
     control->setToolTip(QString());
     resize(BalloonWidth(), kArrow + BodyHeight());

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "club/country_flags.h"
+#include "platform/fonts.h"
+#include "presentation/resource_library.h"
+#include "radio/radio_flags.h"
 
 namespace mt {
 namespace {
@@ -18,6 +24,10 @@ constexpr const char* kList =
     "RUS#RUSONE1#Russia One#Russian Federation#http://127.0.0.1:1/one#RRADIO_LOGO_ONE\n"
     "RUS#RUSTWO2#Russia Two#Russian Federation#http://127.0.0.1:1/two#RRADIO_LOGO_TWO\n"
     "USA#USAONE1#America One#USA#http://127.0.0.1:1/usa#RRADIO_LOGO_USA\n";
+
+DesignOptions Design(int design, bool dark = false) {
+  return {.darkDesign = dark, .windowDesign = static_cast<WindowDesign>(design)};
+}
 
 class RadioWindowTest : public ::testing::Test {
  protected:
@@ -47,7 +57,7 @@ TEST_F(RadioWindowTest, SavedStationMissingFromTheCountrySwitchesToItsFirst) {
                         Case{"Russia Two", 12, "America One", 1}, Case{"America One", 12, "America One", 1}}) {
     InternetRadio radio;
     radio.SetUp(listPath_, Ini(c.saved, false, 30, c.country));
-    TFormRadio window(radio, 2, false);
+    TFormRadio window(radio, Design(2), {});
     const auto* stations = window.findChildren<QComboBox*>().at(1);
     EXPECT_EQ(stations->count(), c.entries) << c.saved;
     EXPECT_EQ(stations->currentText().toStdString(), c.shown) << c.saved;
@@ -56,7 +66,7 @@ TEST_F(RadioWindowTest, SavedStationMissingFromTheCountrySwitchesToItsFirst) {
   // A station switched to takes its fields from the list.
   InternetRadio radio;
   radio.SetUp(listPath_, Ini("Gone Station", false, 30, 12));
-  TFormRadio window(radio, 1, false);
+  TFormRadio window(radio, Design(1), {});
   EXPECT_EQ(radio.Settings().stationUrl, "http://127.0.0.1:1/usa");
   EXPECT_EQ(radio.Settings().stationCountry, "USA");
   EXPECT_EQ(radio.Settings().stationLogo, "RRADIO_LOGO_USA");
@@ -74,7 +84,7 @@ TEST_F(RadioWindowTest, VolumeButtonsStopAtTheEnds) {
                         Case{20, "+", 1, 30, "RRADIO_VOLUME03"}, Case{50, "-", 1, 40, "RRADIO_VOLUME04"}}) {
     InternetRadio radio;
     radio.SetUp(listPath_, Ini("Russia One", false, c.start, 0));
-    TFormRadio window(radio, 3, false);
+    TFormRadio window(radio, Design(3), {});
     QPushButton* button = nullptr;
     for (QPushButton* b : window.findChildren<QPushButton*>())
       if (b->text() == c.button) button = b;
@@ -91,7 +101,7 @@ TEST_F(RadioWindowTest, VolumeButtonsStopAtTheEnds) {
 TEST_F(RadioWindowTest, SwitchTogglesTheRadioAndTellsTheShelf) {
   InternetRadio radio;
   radio.SetUp(listPath_, Ini("Russia One", false, 40, 0));
-  TFormRadio window(radio, 2, true);
+  TFormRadio window(radio, Design(2, true), {});
   int told = 0;
   window.onSwitch = [&] { ++told; };
   QLabel* switchPicture = nullptr;
@@ -134,7 +144,7 @@ TEST_F(RadioWindowTest, NoListMeansNoRadio) {
   InternetRadio later;
   later.SetUp(listPath_, Ini("Russia One", false, 40, 0));
   ASSERT_TRUE(QFile::remove(listPath_));
-  TFormRadio window(later, 2, false);
+  TFormRadio window(later, Design(2), {});
   EXPECT_EQ(window.findChildren<QComboBox*>().at(1)->count(), 0);
   EXPECT_EQ(later.Settings().stationName, "Russia One");
 }
@@ -178,6 +188,140 @@ TEST(RadioPictures, TheLibraryHoldsEveryPictureTheRadioNames) {
     wanted.push_back({QString::fromStdString(s.logo), {150, 150}});
   for (const Want& w : wanted) EXPECT_EQ(RadioPicture(w.name).size(), w.size) << w.name.toStdString();
   EXPECT_TRUE(RadioPicture("RRADIO_LOGO_NONE").isNull());
+}
+
+}  // namespace
+}  // namespace mt
+
+namespace mt {
+namespace {
+
+// Whether any pixel of the picture is not fully transparent.
+bool Drawn(const QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (qAlpha(picture.pixel(x, y)) != 0) return true;
+  return false;
+}
+
+TEST_F(RadioWindowTest, RowsAndHeaderFollowTheDesign) {
+  struct Case {
+    int design;
+    bool dark;
+    int client, header, countries, ok;
+  };
+  for (const Case& c : {Case{1, false, 279, 48, 159, 244}, Case{2, false, 295, 64, 175, 260},
+                        Case{3, false, 325, 90, 205, 290}, Case{1, true, 320, 0, 205, 290},
+                        Case{2, true, 320, 0, 205, 290}}) {
+    InternetRadio radio;
+    radio.SetUp(listPath_, Ini("Russia One", false, 30, 0));
+    TFormRadio window(radio, Design(c.design, c.dark), {});
+    window.show();
+    const std::string which = std::to_string(c.design) + (c.dark ? " dark" : "");
+    EXPECT_EQ(window.size(), QSize(340, c.client)) << which;
+    EXPECT_EQ(window.findChild<QComboBox*>("ComboBox1")->y(), c.countries) << which;
+    EXPECT_EQ(window.findChild<QComboBox*>("ComboBox2")->y(), c.countries + 25) << which;
+    EXPECT_EQ(window.findChild<QWidget*>("ButtonMinus")->y(), c.countries + 50) << which;
+    EXPECT_EQ(window.findChild<QWidget*>("Button1")->y(), c.ok) << which;
+    const auto* header = window.findChild<QLabel*>("Image0");
+    EXPECT_EQ(header->isVisible(), !c.dark) << which;
+    if (!c.dark) {
+      EXPECT_EQ(header->pixmap().size(), QSize(340, c.header)) << which;
+      EXPECT_TRUE(Drawn(header->pixmap().toImage())) << which << ": the header's pictures are missing";
+    }
+  }
+}
+
+TEST_F(RadioWindowTest, DarkDesignWithoutItsBackdropShowsTheSecond) {
+  // A whole skin library that lacks the radio's backdrop.
+  QTemporaryDir skin;
+  ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/SmallLibrary.dll", skin.filePath("ZorCGraph1.dll")));
+  SetLibraryFolders({skin.path() + "/", skin.path() + "/"});
+  InternetRadio radio;
+  radio.SetUp(listPath_, Ini("Russia One", false, 30, 0));
+  const DesignOptions dark = Design(3, true);
+  TFormRadio window(radio, dark, {});
+  SetLibraryFolders({QCoreApplication::applicationDirPath() + "/", QString()});
+  window.show();
+  EXPECT_EQ(window.height(), 295);
+  EXPECT_TRUE(window.findChild<QLabel*>("Image0")->isVisible());
+  EXPECT_EQ(window.findChild<QWidget*>("Button1")->y(), 260);
+}
+
+TEST_F(RadioWindowTest, FontsAreTheSerifRolesAtItsScale) {
+  FontOptions fonts;
+  fonts.serif = {"Courier New", 150};
+  fonts.decor = {"Comic Sans MS", 50};
+  InternetRadio radio;
+  radio.SetUp(listPath_, Ini("Russia One", false, 30, 0));
+  TFormRadio window(radio, Design(2), fonts);
+  const QString serif = ProgramFont("Courier New", 10).family();
+  ASSERT_NE(serif, ProgramFont("Comic Sans MS", 10).family()) << "the two roles must differ to tell them apart";
+  struct Case {
+    const QWidget* control;
+    int pixels;
+    bool bold;
+  };
+  for (const Case& c : {Case{&window, 36, false}, Case{window.findChild<QWidget*>("Button1"), 36, true},
+                        Case{window.findChild<QWidget*>("ComboBox1"), 24, false},
+                        Case{window.findChild<QWidget*>("ComboBox2"), 24, false}}) {
+    EXPECT_EQ(c.control->font().family(), serif) << c.control->objectName().toStdString();
+    EXPECT_EQ(c.control->font().pixelSize(), c.pixels) << c.control->objectName().toStdString();
+    EXPECT_EQ(c.control->font().bold(), c.bold) << c.control->objectName().toStdString();
+  }
+}
+
+TEST_F(RadioWindowTest, BothListsCarryTheCountrysFlag) {
+  InternetRadio radio;
+  radio.SetUp(listPath_, Ini("Russia One", false, 30, 0));
+  TFormRadio window(radio, Design(1), {});
+  auto* countries = window.findChild<QComboBox*>("ComboBox1");
+  ASSERT_EQ(countries->count(), 28);
+  for (int i = 0; i < countries->count(); ++i)
+    EXPECT_FALSE(countries->itemIcon(i).isNull()) << countries->itemText(i).toStdString();
+  const QImage russia = RadioCountryFlag("RUS");
+  EXPECT_EQ(countries->itemIcon(0).pixmap(russia.size()).toImage().convertToFormat(russia.format()), russia);
+
+  // The USA's list: its stations show the USA's flag, not Russia's.
+  countries->setCurrentIndex(12);
+  emit countries->activated(12);
+  auto* stations = window.findChild<QComboBox*>("ComboBox2");
+  ASSERT_EQ(stations->count(), 1);
+  const QImage usa = RadioCountryFlag("USA");
+  EXPECT_EQ(stations->itemIcon(0).pixmap(usa.size()).toImage().convertToFormat(usa.format()), usa);
+  EXPECT_NE(usa, russia);
+}
+
+TEST(RadioFlags, EveryRadioCountryHasItsOwnFlag) {
+  const QImage unknown = CountryFlag(CountryPlace{});
+  ASSERT_FALSE(unknown.isNull());
+  std::vector<QImage> seen;
+  for (const RadioCountry& country : kRadioCountries) {
+    ASSERT_TRUE(FindCountryIso(country.iso).has_value()) << country.code;
+    const QImage flag = RadioCountryFlag(country.code);
+    EXPECT_EQ(flag.size(), kFlagSize) << country.code;
+    EXPECT_NE(flag, unknown) << country.code;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), flag), 0) << country.code << " repeats a flag";
+    seen.push_back(flag);
+  }
+  for (const char* code : {"XYZ", "", "RU"}) EXPECT_EQ(RadioCountryFlag(code), unknown) << code;
+}
+
+TEST_F(RadioWindowTest, OkAndEscapeClose) {
+  InternetRadio radio;
+  radio.SetUp(listPath_, Ini("Russia One", false, 30, 0));
+  {
+    TFormRadio window(radio, Design(2), {});
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+  }
+  TFormRadio window(radio, Design(2), {});
+  window.show();
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.result(), QDialog::Rejected);
 }
 
 }  // namespace

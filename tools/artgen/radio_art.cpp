@@ -1,6 +1,7 @@
 // The radio's pictures ("ZorRadio02"): the switch in its two states, the
 // volume scale in eleven steps, the logo frame and the station logos; and
-// the music player's four buttons among the program's own pictures.
+// among the program's own pictures the radio window's caption plate and
+// ribbon and the music player's four buttons.
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -107,6 +108,74 @@ QImage PlayerButton(const std::function<void(QPainter&)>& draw) {
   return image;
 }
 
+// The second design's header: a wine-red plate in a gold rim, dark enough
+// for the yellow word the window writes over it.
+QImage CaptionPlate() {
+  QImage image = Blank(300, 60);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient plate(0, 0, 0, 60);
+  plate.setColorAt(0, QColor(150, 30, 40));
+  plate.setColorAt(0.5, QColor(96, 10, 22));
+  plate.setColorAt(1, QColor(60, 4, 12));
+  p.setBrush(plate);
+  p.setPen(QPen(QColor(226, 184, 88), 3));
+  p.drawRoundedRect(QRectF(2, 2, 296, 56), 18, 18);
+  p.setPen(QPen(QColor(150, 110, 40), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(8, 8, 284, 44), 13, 13);
+  p.setPen(Qt::NoPen);
+  for (const double x : {18.0, 282.0}) {
+    QRadialGradient rivet(QPointF(x - 1, 29), 5);
+    rivet.setColorAt(0, QColor(255, 236, 170));
+    rivet.setColorAt(1, QColor(150, 104, 30));
+    p.setBrush(rivet);
+    p.drawEllipse(QPointF(x, 30), 4, 4);
+  }
+  return image;
+}
+
+// The third design's header: a royal-blue ribbon with swallow-tailed ends
+// folded behind it, for the gold lettering laid over its middle.
+QImage Ribbon() {
+  QImage image = Blank(280, 90);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor fold(18, 26, 80);
+  for (const bool left : {true, false}) {
+    const auto x = [left](double d) { return left ? d : 280 - d; };
+    p.setBrush(QColor(30, 44, 120));
+    p.setPen(QPen(QColor(200, 160, 70), 1.5));
+    p.drawPolygon(QPolygonF({QPointF(x(2), 30), QPointF(x(46), 30), QPointF(x(46), 84), QPointF(x(2), 84),
+                             QPointF(x(16), 57)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fold);
+    p.drawPolygon(QPolygonF({QPointF(x(30), 74), QPointF(x(46), 84), QPointF(x(46), 74)}));
+  }
+  QLinearGradient band(0, 6, 0, 74);
+  band.setColorAt(0, QColor(84, 110, 210));
+  band.setColorAt(0.45, QColor(40, 60, 160));
+  band.setColorAt(1, QColor(22, 32, 100));
+  p.setBrush(band);
+  p.setPen(QPen(QColor(226, 184, 88), 2));
+  QPainterPath arch;
+  arch.moveTo(30, 14);
+  arch.quadTo(140, 2, 250, 14);
+  arch.lineTo(250, 74);
+  arch.quadTo(140, 62, 30, 74);
+  arch.closeSubpath();
+  p.drawPath(arch);
+  p.setPen(QPen(QColor(226, 184, 88, 150), 1, Qt::DotLine));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath stitch;
+  stitch.moveTo(36, 20);
+  stitch.quadTo(140, 9, 244, 20);
+  stitch.moveTo(36, 68);
+  stitch.quadTo(140, 56, 244, 68);
+  p.drawPath(stitch);
+  return image;
+}
+
 }  // namespace
 
 void WriteRadioArt(const ArtOutput& out) {
@@ -137,6 +206,9 @@ void WriteRadioArt(const ArtOutput& out) {
            StationLogo{"RRADIO_LOGO_ROCKANT", "ROCK", QColor(50, 50, 70)},
        })
     out.Png(kRadio, logo.name, Logo(logo.letters, logo.colour));
+
+  out.Png(kBuiltin, "GCap300", CaptionPlate());
+  out.Png(kBuiltin, "GLenta280x090", Ribbon());
 
   out.Png(kBuiltin, "MP_Play", PlayerButton([](QPainter& p) {
             p.drawPolygon(QPolygonF({QPointF(24, 18), QPointF(44, 30.5), QPointF(24, 43)}));

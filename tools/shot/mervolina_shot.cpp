@@ -30,6 +30,7 @@
 
 #include "app/main_window.h"
 #include "app/startup_records.h"
+#include "radio/audio_stream.h"
 #include "club/account_window.h"
 #include "club/chat_window.h"
 #include "club/passport_window.h"
@@ -474,6 +475,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  // The menu's music player opens its stream as the program would.
+  mt::ChooseMediaBackend();
   QApplication app(argc, argv);
   mt::InitProgramResources();
   mt::InstallFontSubstitutes();
