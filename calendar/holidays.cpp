@@ -63,6 +63,9 @@ std::optional<DayMonth> WeekdayFeast(std::string_view key, int year) {
   return DayMonth{first + shift, month};
 }
 
+// 4 AD was a year of the Rat.
+int AnimalOfYear(int year) { return ((year - 4) % 12 + 12) % 12 + 1; }
+
 // Julian dates run behind the civil calendar by this many days in `year`
 // (13 from 1900 to 2099).
 int JulianLag(int year) { return year / 100 - year / 400 - 2; }
@@ -213,6 +216,10 @@ int ZodiacSign(int day, int month) {
 }
 
 int YearAnimal(const CivilDate& date) {
+  if (const std::optional<DayMonth> newYear = LunarNewYear(date.year)) {
+    const bool before = date.month < newYear->month || (date.month == newYear->month && date.day < newYear->day);
+    return AnimalOfYear(before ? date.year - 1 : date.year);
+  }
   UErrorCode status = U_ZERO_ERROR;
   // Noon, so that no zone's offset moves the day.
   icu::GregorianCalendar civil(*icu::TimeZone::getGMT(), status);
@@ -226,8 +233,8 @@ int YearAnimal(const CivilDate& date) {
     const int cycleYear = chinese->get(UCAL_YEAR, status);  // 1-60, year 1 a year of the Rat
     if (U_SUCCESS(status) && cycleYear >= 1) return (cycleYear - 1) % 12 + 1;
   }
-  // Without the eastern calendar, the civil year (4 AD was a year of the Rat).
-  return ((date.year - 4) % 12 + 12) % 12 + 1;
+  // Without the eastern calendar, the civil year.
+  return AnimalOfYear(date.year);
 }
 
 std::string_view YearAnimalPicture(int animal) {

@@ -68,6 +68,9 @@ std::string HolidayHint(const HolidayInfo& holiday, int currentYear, int languag
 
 // 1 Aries ... 12 Pisces.
 int ZodiacSign(int day, int month);
+// The day the eastern year begins in a civil year, from a table of
+// 1900-2100; nothing outside it.
+std::optional<DayMonth> LunarNewYear(int year);
 // The animal of the eastern year the date lies in, 1 Rat ... 12 Pig; the
 // year turns at the lunar new year.
 int YearAnimal(const CivilDate& date);

@@ -3,9 +3,12 @@
 // eastern year's animal.
 
 #include <gtest/gtest.h>
+#include <unicode/calendar.h>
+#include <unicode/gregocal.h>
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -250,9 +253,39 @@ TEST(CalendarSigns, TheAnimalTurnsAtTheLunarNewYear) {
       {{2020, 1, 24}, 12}, {{2020, 1, 25}, 1},                      // Pig to Rat
   };
   for (const Case& c : cases) EXPECT_EQ(YearAnimal(c.date), c.animal) << c.date.year << "-" << c.date.month << "-" << c.date.day;
+  // Outside the table's years the animal still follows the eastern year.
+  EXPECT_EQ(YearAnimal({1899, 6, 1}), 12);
+  EXPECT_EQ(YearAnimal({2150, 6, 1}), 11);
   EXPECT_EQ(YearAnimalPicture(5), "R_VOSDRAG");
   EXPECT_EQ(YearAnimalPicture(9), "R_VOSMONK");
   EXPECT_TRUE(YearAnimalPicture(13).empty());
+}
+
+// The year of ICU's Chinese calendar (1-60) at noon of a civil date.
+int ChineseCycleYear(const CivilDate& date) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::GregorianCalendar civil(*icu::TimeZone::getGMT(), status);
+  civil.clear();
+  civil.set(date.year, date.month - 1, date.day, 12, 0, 0);
+  std::unique_ptr<icu::Calendar> chinese(
+      icu::Calendar::createInstance(*icu::TimeZone::getGMT(), icu::Locale("zh@calendar=chinese"), status));
+  chinese->setTime(civil.getTime(status), status);
+  const int year = chinese->get(UCAL_YEAR, status);
+  EXPECT_TRUE(U_SUCCESS(status));
+  return year;
+}
+
+TEST(CalendarSigns, TheNewYearTableAgreesWithTheChineseCalendar) {
+  for (int year = 1900; year <= 2100; ++year) {
+    const std::optional<DayMonth> first = LunarNewYear(year);
+    ASSERT_TRUE(first) << year;
+    const CivilDate newYear{year, first->month, first->day};
+    const DayMonth eve = DayToDate(DayOfYear(newYear) - 1, IsLeapYear(year));
+    EXPECT_NE(ChineseCycleYear(newYear), ChineseCycleYear({year, eve.month, eve.day})) << year;
+    EXPECT_EQ(ChineseCycleYear({year, eve.month, eve.day}), ChineseCycleYear({year, 1, 1})) << year;
+  }
+  EXPECT_FALSE(LunarNewYear(1899));
+  EXPECT_FALSE(LunarNewYear(2101));
 }
 
 }  // namespace
