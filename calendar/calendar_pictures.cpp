@@ -63,8 +63,7 @@ std::optional<CalendarPictures> BuildCalendar(const CalendarLook& look, const Ci
     painter.setPen(Weekday(today) == 1 ? QColor(255, 0, 0) : QColor(0, 0, 0));
     DrawTextCentred(painter, QString::number(today.day), 0, 60, 22);
     const QString month = WordIn(word::Month01, today.month, language);
-    const int monthPoints = (look.monthSize > 0 ? look.monthSize : 8) - (month.size() > 8 ? 1 : 0);
-    painter.setFont(ProgramFont(look.fontFace, PointsToPixels(monthPoints)));
+    painter.setFont(ProgramFont(look.fontFace, PointsToPixels(MonthNamePoints(static_cast<int>(month.size()), look.monthSize))));
     painter.setPen(Qt::black);
     DrawTextCentred(painter, month, 0, 60, 42);
   }

@@ -4,6 +4,7 @@
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -169,15 +170,21 @@ std::optional<DayMonth> HolidayDateIn(std::string_view record, int year) {
   return DayMonth{*day, *month};
 }
 
-std::vector<HolidayInfo> HolidaysOn(const CivilDate& date) {
+std::vector<HolidayInfo> HolidaysOn(const CivilDate& date, std::span<const std::string_view> records) {
   std::vector<HolidayInfo> found;
   const DayMonth today{date.day, date.month};
-  for (int n = 1; n <= HolidayRecordCount() && static_cast<int>(found.size()) < kMaxHolidaysShown; ++n) {
-    const std::string_view record = HolidayRecord(n);
+  for (const std::string_view record : records) {
+    if (static_cast<int>(found.size()) == kMaxHolidaysShown) break;
     if (HolidayDateIn(record, date.year) != today) continue;
     if (std::optional<HolidayInfo> info = ParseHolidayRecord(record)) found.push_back(std::move(*info));
   }
   return found;
+}
+
+std::vector<HolidayInfo> HolidaysOn(const CivilDate& date) { return HolidaysOn(date, HolidayTable()); }
+
+int MonthNamePoints(int nameLength, int monthSize) {
+  return std::max(1, (monthSize > 0 ? monthSize : 8) - (nameLength > 8 ? 1 : 0));
 }
 
 std::string HolidayHint(const HolidayInfo& holiday, int currentYear, int language) {
