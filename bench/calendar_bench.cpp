@@ -1,5 +1,6 @@
 // Building the holiday calendar for a day (library opened, pictures drawn,
-// hints made) on a day with two holidays. Baseline in the same run: opening
+// hints made) on a day with two holidays, as at midnight or after a change
+// of language: nothing is kept from one build to the next. Baseline in the same run: opening
 // the calendar library and decoding only its leaf picture, the least any
 // calendar drawn from the library costs.
 

@@ -7,33 +7,9 @@
 #include <QApplication>
 #include <QDateTime>
 
-#include "bench/bench_app.h"
-#include "app/main_window.h"
+#include "bench/menu_window.h"
 
 namespace {
-
-mt::Options& LargeOptions() {
-  static mt::Options options = [] {
-    mt::Options o;
-    o.general.windowSize = mt::WindowSize::Large;
-    return o;
-  }();
-  return options;
-}
-
-mt::TForm1& Window() {
-  static mt::TForm1* window = [] {
-    bench::StartOffscreenApp();
-    auto* w = new mt::TForm1(5, 3);
-    w->SetSoundOn(false);
-    w->UseOptions(LargeOptions());
-    w->show();
-    w->LayoutMenu();
-    QApplication::processEvents();
-    return w;
-  }();
-  return *window;
-}
 
 // The clock's colon blinks and the minutes pass, so the clock repaints as
 // often as it would in a minute of ticks.
@@ -42,7 +18,7 @@ QDateTime TickTime(int tick) {
 }
 
 void MenuTick(benchmark::State& state) {
-  mt::TForm1& w = Window();
+  mt::TForm1& w = bench::LargeMenuWindow();
   int tick = 0;
   for (auto _ : state) {
     w.Menu().Tick(TickTime(tick++));
@@ -51,7 +27,7 @@ void MenuTick(benchmark::State& state) {
 }
 
 void MenuTickBaseline(benchmark::State& state) {
-  mt::TForm1& w = Window();
+  mt::TForm1& w = bench::LargeMenuWindow();
   for (auto _ : state) {
     w.LayoutMenu();
     QApplication::processEvents();

@@ -24,6 +24,14 @@ QImage Ground(const QImage& under) {
   return ground;
 }
 
+// A library picture in the form the painter draws without converting it
+// (and without handing the rows to worker threads); null when absent.
+QImage Premultiplied(const ResourceLibrary& library, const QString& name) {
+  QImage picture = library.Image("png", name);
+  picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  return picture;
+}
+
 // The ground, the leaf over it and the named picture at `at`; a picture the
 // library lacks is skipped.
 QImage Compose(const ResourceLibrary& library, const QImage& under, const QImage& leaf, const QString& picture,
@@ -31,7 +39,7 @@ QImage Compose(const ResourceLibrary& library, const QImage& under, const QImage
   QImage image = Ground(under);
   QPainter painter(&image);
   painter.drawImage(0, 0, leaf);
-  const QImage top = library.Image("png", picture);
+  const QImage top = Premultiplied(library, picture);
   if (!top.isNull()) painter.drawImage(at, top);
   return image;
 }
@@ -41,7 +49,7 @@ QImage Compose(const ResourceLibrary& library, const QImage& under, const QImage
 std::optional<CalendarPictures> BuildCalendar(const CalendarLook& look, const CivilDate& today, int language) {
   const ResourceLibrary library(kCalendarLibrary);
   if (!library.IsOpen()) return std::nullopt;
-  const QImage leaf = library.Image("png", "R_BASE");
+  const QImage leaf = Premultiplied(library, QStringLiteral("R_BASE"));
   CalendarPictures calendar;
 
   const int sign = ZodiacSign(today.day, today.month);
@@ -55,8 +63,7 @@ std::optional<CalendarPictures> BuildCalendar(const CalendarLook& look, const Ci
     painter.setPen(Weekday(today) == 1 ? QColor(255, 0, 0) : QColor(0, 0, 0));
     DrawTextCentred(painter, QString::number(today.day), 0, 60, 22);
     const QString month = WordIn(word::Month01, today.month, language);
-    const int monthPoints = (look.monthSize > 0 ? look.monthSize : 8) - (month.size() > 8 ? 1 : 0);
-    painter.setFont(ProgramFont(look.fontFace, PointsToPixels(monthPoints)));
+    painter.setFont(ProgramFont(look.fontFace, PointsToPixels(MonthNamePoints(static_cast<int>(month.size()), look.monthSize))));
     painter.setPen(Qt::black);
     DrawTextCentred(painter, month, 0, 60, 42);
   }

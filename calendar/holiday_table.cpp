@@ -100,6 +100,8 @@ constexpr std::string_view kRecords[] = {
 
 }  // namespace
 
+std::span<const std::string_view> HolidayTable() { return kRecords; }
+
 int HolidayRecordCount() { return static_cast<int>(std::size(kRecords)); }
 
 std::string_view HolidayRecord(int n) {

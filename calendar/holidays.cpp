@@ -4,6 +4,7 @@
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -62,6 +63,9 @@ std::optional<DayMonth> WeekdayFeast(std::string_view key, int year) {
   if (first + shift > length) return std::nullopt;
   return DayMonth{first + shift, month};
 }
+
+// 4 AD was a year of the Rat.
+int AnimalOfYear(int year) { return ((year - 4) % 12 + 12) % 12 + 1; }
 
 // Julian dates run behind the civil calendar by this many days in `year`
 // (13 from 1900 to 2099).
@@ -166,15 +170,21 @@ std::optional<DayMonth> HolidayDateIn(std::string_view record, int year) {
   return DayMonth{*day, *month};
 }
 
-std::vector<HolidayInfo> HolidaysOn(const CivilDate& date) {
+std::vector<HolidayInfo> HolidaysOn(const CivilDate& date, std::span<const std::string_view> records) {
   std::vector<HolidayInfo> found;
   const DayMonth today{date.day, date.month};
-  for (int n = 1; n <= HolidayRecordCount() && static_cast<int>(found.size()) < kMaxHolidaysShown; ++n) {
-    const std::string_view record = HolidayRecord(n);
+  for (const std::string_view record : records) {
+    if (static_cast<int>(found.size()) == kMaxHolidaysShown) break;
     if (HolidayDateIn(record, date.year) != today) continue;
     if (std::optional<HolidayInfo> info = ParseHolidayRecord(record)) found.push_back(std::move(*info));
   }
   return found;
+}
+
+std::vector<HolidayInfo> HolidaysOn(const CivilDate& date) { return HolidaysOn(date, HolidayTable()); }
+
+int MonthNamePoints(int nameLength, int monthSize) {
+  return std::max(1, (monthSize > 0 ? monthSize : 8) - (nameLength > 8 ? 1 : 0));
 }
 
 std::string HolidayHint(const HolidayInfo& holiday, int currentYear, int language) {
@@ -213,6 +223,10 @@ int ZodiacSign(int day, int month) {
 }
 
 int YearAnimal(const CivilDate& date) {
+  if (const std::optional<DayMonth> newYear = LunarNewYear(date.year)) {
+    const bool before = date.month < newYear->month || (date.month == newYear->month && date.day < newYear->day);
+    return AnimalOfYear(before ? date.year - 1 : date.year);
+  }
   UErrorCode status = U_ZERO_ERROR;
   // Noon, so that no zone's offset moves the day.
   icu::GregorianCalendar civil(*icu::TimeZone::getGMT(), status);
@@ -226,8 +240,8 @@ int YearAnimal(const CivilDate& date) {
     const int cycleYear = chinese->get(UCAL_YEAR, status);  // 1-60, year 1 a year of the Rat
     if (U_SUCCESS(status) && cycleYear >= 1) return (cycleYear - 1) % 12 + 1;
   }
-  // Without the eastern calendar, the civil year (4 AD was a year of the Rat).
-  return ((date.year - 4) % 12 + 12) % 12 + 1;
+  // Without the eastern calendar, the civil year.
+  return AnimalOfYear(date.year);
 }
 
 std::string_view YearAnimalPicture(int animal) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,7 @@ int OrthodoxEasterDay(int year);
 int CatholicEasterDay(int year);
 
 // The built-in table, records counted from 1.
+std::span<const std::string_view> HolidayTable();
 int HolidayRecordCount();
 std::string_view HolidayRecord(int n);
 
@@ -59,8 +61,15 @@ std::optional<HolidayInfo> ParseHolidayRecord(std::string_view record);
 std::optional<DayMonth> HolidayDateIn(std::string_view record, int year);
 
 inline constexpr int kMaxHolidaysShown = 6;
-// Today's holidays in table order, at most six.
+// The day's holidays among `records` in their order, at most six.
+std::vector<HolidayInfo> HolidaysOn(const CivilDate& date, std::span<const std::string_view> records);
+// Today's holidays from the built-in table.
 std::vector<HolidayInfo> HolidaysOn(const CivilDate& date);
+
+// The month name's size on the leaf in points: the given size (0 for the
+// default 8), one point less for a name of more than 8 characters, which
+// would not fit the leaf otherwise; never below 1.
+int MonthNamePoints(int nameLength, int monthSize);
 
 // The hint of a holiday in a language: the name, then in brackets the
 // anniversary and the category's label, as present.
@@ -68,6 +77,9 @@ std::string HolidayHint(const HolidayInfo& holiday, int currentYear, int languag
 
 // 1 Aries ... 12 Pisces.
 int ZodiacSign(int day, int month);
+// The day the eastern year begins in a civil year, from a table of
+// 1900-2100; nothing outside it.
+std::optional<DayMonth> LunarNewYear(int year);
 // The animal of the eastern year the date lies in, 1 Rat ... 12 Pig; the
 // year turns at the lunar new year.
 int YearAnimal(const CivilDate& date);

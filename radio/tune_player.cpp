@@ -8,16 +8,14 @@
 namespace mt {
 
 namespace {
-constexpr int kRate = 44100;
-constexpr qint64 kFrameBytes = TuneRenderer::kChannels * sizeof(std::int16_t);
-}  // namespace
 
-// The sink pulls from an endless device that renders on demand.
-class TunePlayer::Source : public QIODevice {
+constexpr qint64 kFrameBytes = TuneRenderer::kChannels * sizeof(std::int16_t);
+
+class TuneSource : public QIODevice {
  public:
-  explicit Source(std::unique_ptr<TuneRenderer> renderer) : renderer_(std::move(renderer)) {}
+  explicit TuneSource(std::unique_ptr<TuneRenderer> renderer) : renderer_(std::move(renderer)) {}
   bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return kRate * kFrameBytes + QIODevice::bytesAvailable(); }
+  qint64 bytesAvailable() const override { return kTuneRate * kFrameBytes + QIODevice::bytesAvailable(); }
 
  protected:
   qint64 readData(char* data, qint64 maxSize) override {
@@ -30,6 +28,20 @@ class TunePlayer::Source : public QIODevice {
  private:
   std::unique_ptr<TuneRenderer> renderer_;
 };
+
+}  // namespace
+
+std::unique_ptr<QIODevice> OpenTuneSource() {
+  QFile song(":/mid/midisong");
+  if (!song.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray midi = song.readAll();
+  auto renderer = TuneRenderer::Create(std::string_view(midi.constData(), static_cast<size_t>(midi.size())),
+                                       TuneSoundFont(), kTuneRate);
+  if (!renderer) return nullptr;
+  auto source = std::make_unique<TuneSource>(std::move(renderer));
+  source->open(QIODevice::ReadOnly);
+  return source;
+}
 
 TunePlayer::TunePlayer(QObject* parent) : QObject(parent) {}
 TunePlayer::~TunePlayer() {
@@ -49,17 +61,11 @@ bool TunePlayer::Play(bool on) {
   if (device.isNull()) return false;
   QAudioFormat format;
   format.setChannelCount(TuneRenderer::kChannels);
-  format.setSampleRate(kRate);
+  format.setSampleRate(kTuneRate);
   format.setSampleFormat(QAudioFormat::Int16);
   if (!device.isFormatSupported(format)) return false;
-  QFile song(":/mid/midisong");
-  if (!song.open(QIODevice::ReadOnly)) return false;
-  const QByteArray midi = song.readAll();
-  auto renderer = TuneRenderer::Create(std::string_view(midi.constData(), static_cast<size_t>(midi.size())),
-                                       TuneSoundFont(), kRate);
-  if (!renderer) return false;
-  source_ = std::make_unique<Source>(std::move(renderer));
-  source_->open(QIODevice::ReadOnly);
+  source_ = OpenTuneSource();
+  if (!source_) return false;
   sink_ = std::make_unique<QAudioSink>(device, format);
   sink_->start(source_.get());
   return sink_->error() == QAudio::NoError;

@@ -11,6 +11,13 @@
 
 namespace mt {
 
+inline constexpr int kTuneRate = 44100;
+
+// The endless device the audio output pulls the tune from: each read renders
+// the frames asked for (16-bit stereo at kTuneRate), on the reading thread.
+// Null when the tune or the SoundFont is missing.
+std::unique_ptr<QIODevice> OpenTuneSource();
+
 class TunePlayer : public QObject {
  public:
   explicit TunePlayer(QObject* parent = nullptr);
@@ -22,8 +29,7 @@ class TunePlayer : public QObject {
   bool Playing() const;
 
  private:
-  class Source;
-  std::unique_ptr<Source> source_;
+  std::unique_ptr<QIODevice> source_;
   std::unique_ptr<QAudioSink> sink_;
 };
 

@@ -12,7 +12,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -338,6 +340,33 @@ TEST_F(MenuWindowTest, TheCalendarShowsTheDaysHolidaysInTurnAndTurnsOverAtMidnig
   menu.Tick(QDateTime(QDate(2024, 12, 22), QTime(0, 0, 1)));
   EXPECT_EQ(menu.CalendarLeft()->toolTip(), "Capricorn");
   EXPECT_NE(menu.CalendarLeft()->Picture().cacheKey(), leafBefore);
+}
+
+// The libraries are looked for in one folder of the test's own while it lasts.
+struct LibrariesFrom {
+  explicit LibrariesFrom(const QString& folder) : before(CurrentLibraryFolders()) { SetLibraryFolders({folder, folder}); }
+  ~LibrariesFrom() { SetLibraryFolders(before); }
+  LibrariesFrom(const LibrariesFrom&) = delete;
+  LibrariesFrom& operator=(const LibrariesFrom&) = delete;
+  const LibraryFolders before;
+};
+
+TEST_F(MenuWindowTest, WithoutItsLibraryTheCalendarIsHiddenAndTheCandlesStayInside) {
+  const LibraryFolders found = CurrentLibraryFolders();
+  QTemporaryDir folder;
+  for (const QFileInfo& library : QDir(found.delivered).entryInfoList({"*.dll"}, QDir::Files))
+    if (library.fileName() != kCalendarLibrary)
+      ASSERT_TRUE(QFile::link(library.absoluteFilePath(), folder.filePath(library.fileName())));
+  const LibrariesFrom libraries(folder.path() + "/");
+  EndIntro();
+  MenuScene& menu = window.Menu();
+  EXPECT_EQ(menu.Places().candleLeft.x(), LayoutMenuScene(DisplayScale{}, 1, false).candleLeft.x());
+  const QDateTime evening(QDate(2024, 11, 28), QTime(23, 59, 50));
+  for (const QDateTime& now : {evening, evening.addSecs(10), evening.addSecs(20)}) {
+    menu.Tick(now);
+    EXPECT_FALSE(menu.CalendarLeft()->isVisible()) << now.toString().toStdString();
+    EXPECT_FALSE(menu.CalendarRight()->isVisible()) << now.toString().toStdString();
+  }
 }
 
 TEST_F(MenuWindowTest, TheTournamentIconAsksToLogIn) {

@@ -72,6 +72,26 @@ TEST_F(CalendarPicturesTest, TheGroundShowsAroundTheLeaf) {
   EXPECT_EQ(calendar->pictures[0].pixelColor(59, 0), QColor(0, 200, 0));
 }
 
+TEST_F(CalendarPicturesTest, APictureTheLibraryLacksLeavesTheBareLeafAndKeepsItsEntry) {
+  const CivilDate borodino{2022, 9, 8};
+  const std::optional<CalendarPictures> whole = BuildCalendar({}, borodino, ENG);
+  SetLibraryFolders({MT_CALENDAR_LEAF_ONLY, QString()});
+  const QImage leaf =
+      ResourceLibrary(kCalendarLibrary).Image("png", "R_BASE").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  ASSERT_FALSE(leaf.isNull());
+  const std::optional<CalendarPictures> bare = BuildCalendar({}, borodino, ENG);
+  ASSERT_TRUE(whole && bare);
+  EXPECT_EQ(bare->count, whole->count);
+  EXPECT_EQ(bare->hints, whole->hints);
+  const QRect sign(17, 65, 26, 32);
+  EXPECT_EQ(bare->pictures[0].copy(sign), leaf.copy(sign)) << "no sign of the zodiac";
+  EXPECT_NE(whole->pictures[0].copy(sign), leaf.copy(sign));
+  for (std::size_t entry : {std::size_t{1}, std::size_t{2}}) {
+    EXPECT_EQ(bare->pictures[entry], leaf) << "the animal and the holiday are left out, entry " << entry;
+    EXPECT_NE(whole->pictures[entry], leaf) << entry;
+  }
+}
+
 TEST_F(CalendarPicturesTest, NoLibraryNoCalendar) {
   QTemporaryDir empty;
   SetLibraryFolders({empty.path() + "/", empty.path() + "/"});

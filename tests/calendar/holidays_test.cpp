@@ -3,11 +3,16 @@
 // eastern year's animal.
 
 #include <gtest/gtest.h>
+#include <unicode/calendar.h>
+#include <unicode/gregocal.h>
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calendar/holidays.h"
 #include "lang/language.h"
@@ -210,6 +215,68 @@ TEST(HolidaysOn, TableOrderOnASharedDay) {
   EXPECT_TRUE(HolidaysOn({2025, 6, 3}).empty());
 }
 
+// A whole record of the table's form with the same name in every language.
+std::string Record(std::string_view key, std::string_view name) {
+  std::string record(key);
+  record += "#ALL#R_TEST000#";
+  for (int language = 0; language < 10; ++language) {
+    record += name;
+    record += "#";
+  }
+  return record;
+}
+
+TEST(HolidaysOn, AtMostSixInTheirOrder) {
+  struct Case {
+    const char* what;
+    CivilDate date;
+    std::vector<std::pair<std::string_view, std::string_view>> records;  // key, name
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"eight on one day",
+       {2024, 5, 1},
+       {{"01.05.0000", "a"}, {"01.05.0000", "b"}, {"01.05.0000", "c"}, {"01.05.0000", "d"},
+        {"01.05.0000", "e"}, {"01.05.0000", "f"}, {"01.05.0000", "g"}, {"01.05.0000", "h"}},
+       {"a", "b", "c", "d", "e", "f"}},
+      {"exactly six",
+       {2024, 5, 1},
+       {{"01.05.0000", "a"}, {"01.05.0000", "b"}, {"01.05.0000", "c"}, {"01.05.0000", "d"},
+        {"01.05.0000", "e"}, {"01.05.0000", "f"}},
+       {"a", "b", "c", "d", "e", "f"}},
+      {"other days and broken records do not count",
+       {2024, 5, 1},
+       {{"02.05.0000", "x"}, {"01.05.0000", "a"}, {"01.0.50000", "y"}, {"01.05.0000", "b"}, {"01.05.0000", "c"},
+        {"30.04.0000", "z"}, {"01.05.0000", "d"}, {"01.05.0000", "e"}, {"01.05.0000", "f"}, {"01.05.0000", "g"}},
+       {"a", "b", "c", "d", "e", "f"}},
+      {"a movable feast takes its place in the order",
+       {2024, 3, 31},
+       {{"31.03.0000", "a"}, {"pasha.k000", "easter"}, {"31.03.0000", "b"}, {"31.03.0000", "c"},
+        {"31.03.0000", "d"}, {"31.03.0000", "e"}, {"31.03.0000", "f"}},
+       {"a", "easter", "b", "c", "d", "e"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> records;
+    for (const auto& [key, name] : c.records) records.push_back(Record(key, name));
+    const std::vector<std::string_view> views(records.begin(), records.end());
+    std::vector<std::string> shown;
+    for (const HolidayInfo& holiday : HolidaysOn(c.date, views)) shown.push_back(holiday.names[ENG]);
+    EXPECT_EQ(shown, c.shown) << c.what;
+  }
+}
+
+TEST(CalendarLeaf, MonthNameOnePointSmallerPastEightCharacters) {
+  struct Case {
+    int nameLength;  // "May" 3, "December" 8, "September" 9
+    int monthSize;
+    int points;
+  };
+  const Case cases[] = {{3, 0, 8}, {8, 0, 8}, {9, 0, 7},  {9, 10, 9}, {8, 10, 10},
+                        {9, -3, 7}, {9, 1, 1}, {12, 2, 1}, {1, 1, 1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(MonthNamePoints(c.nameLength, c.monthSize), c.points) << c.nameLength << " " << c.monthSize;
+}
+
 TEST(CalendarDates, DayToDateAndWeekday) {
   struct Case {
     int dayOfYear;
@@ -250,9 +317,39 @@ TEST(CalendarSigns, TheAnimalTurnsAtTheLunarNewYear) {
       {{2020, 1, 24}, 12}, {{2020, 1, 25}, 1},                      // Pig to Rat
   };
   for (const Case& c : cases) EXPECT_EQ(YearAnimal(c.date), c.animal) << c.date.year << "-" << c.date.month << "-" << c.date.day;
+  // Outside the table's years the animal still follows the eastern year.
+  EXPECT_EQ(YearAnimal({1899, 6, 1}), 12);
+  EXPECT_EQ(YearAnimal({2150, 6, 1}), 11);
   EXPECT_EQ(YearAnimalPicture(5), "R_VOSDRAG");
   EXPECT_EQ(YearAnimalPicture(9), "R_VOSMONK");
   EXPECT_TRUE(YearAnimalPicture(13).empty());
+}
+
+// The year of ICU's Chinese calendar (1-60) at noon of a civil date.
+int ChineseCycleYear(const CivilDate& date) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::GregorianCalendar civil(*icu::TimeZone::getGMT(), status);
+  civil.clear();
+  civil.set(date.year, date.month - 1, date.day, 12, 0, 0);
+  std::unique_ptr<icu::Calendar> chinese(
+      icu::Calendar::createInstance(*icu::TimeZone::getGMT(), icu::Locale("zh@calendar=chinese"), status));
+  chinese->setTime(civil.getTime(status), status);
+  const int year = chinese->get(UCAL_YEAR, status);
+  EXPECT_TRUE(U_SUCCESS(status));
+  return year;
+}
+
+TEST(CalendarSigns, TheNewYearTableAgreesWithTheChineseCalendar) {
+  for (int year = 1900; year <= 2100; ++year) {
+    const std::optional<DayMonth> first = LunarNewYear(year);
+    ASSERT_TRUE(first) << year;
+    const CivilDate newYear{year, first->month, first->day};
+    const DayMonth eve = DayToDate(DayOfYear(newYear) - 1, IsLeapYear(year));
+    EXPECT_NE(ChineseCycleYear(newYear), ChineseCycleYear({year, eve.month, eve.day})) << year;
+    EXPECT_EQ(ChineseCycleYear({year, eve.month, eve.day}), ChineseCycleYear({year, 1, 1})) << year;
+  }
+  EXPECT_FALSE(LunarNewYear(1899));
+  EXPECT_FALSE(LunarNewYear(2101));
 }
 
 }  // namespace
