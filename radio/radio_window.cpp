@@ -21,6 +21,7 @@ namespace mt {
 namespace {
 
 constexpr QColor kGold(200, 175, 50);
+constexpr int kLogoSide = 90;
 
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QRect& place) {
   auto* label = new QLabel(parent);
@@ -53,7 +54,9 @@ TFormRadio::TFormRadio(InternetRadio& radio, const DesignOptions& design, const 
     header_->setPixmap(QPixmap::fromImage(RadioHeader(shown.windowDesign, OptionFont(fonts, "serif", 40))));
   switch_ = NamedLabel(this, "Image1", QRect(10, rows.pictures, 145, 90));
   switch_->setCursor(Qt::PointingHandCursor);
-  logo_ = NamedLabel(this, "Image2", QRect(kRadioWidth - 190, rows.pictures - 45, 180, 180));
+  // The framed logo is drawn at 180 x 180 and shown at the switch's height,
+  // which is all the row holds above the lists.
+  logo_ = NamedLabel(this, "Image2", QRect(kRadioWidth - 10 - kLogoSide, rows.pictures, kLogoSide, kLogoSide));
 
   countries_ = new QComboBox(this);
   countries_->setObjectName("ComboBox1");
@@ -183,7 +186,7 @@ void TFormRadio::PaintRadioPictures() {
   }
   painter.drawImage(15, 15, logo);
   painter.end();
-  logo_->setPixmap(QPixmap::fromImage(framed));
+  logo_->setPixmap(QPixmap::fromImage(framed.scaled(kLogoSide, kLogoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   logo_->setAccessibleName(logoName);
 }
 

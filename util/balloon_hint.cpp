@@ -38,7 +38,11 @@ struct BalloonLook {
 class BalloonHint : public QWidget {
  public:
   BalloonHint(QWidget* control, ArrowCorner arrow, BalloonLook look)
-      : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint), control_(control), arrow_(arrow),
+      // Never under the pointer as far as input goes: a balloon that took it
+      // would leave the control, and one closing would enter it again, and
+      // a control that shows its balloon on entering would do so forever.
+      : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput), control_(control),
+        arrow_(arrow),
         look_(std::move(look)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -53,6 +57,11 @@ class BalloonHint : public QWidget {
 
   ~BalloonHint() override {
     if (control_) control_->setToolTip(savedToolTip_);
+  }
+
+  bool Shows(const QWidget* control, const BalloonLook& look) const {
+    return control_ == control && look_.title == look.title && look_.text == look.text && look.picture.isNull() &&
+           look_.picture.isNull();
   }
 
  protected:
@@ -149,6 +158,9 @@ class BalloonHint : public QWidget {
 QPointer<QWidget> current;
 
 void Show(QWidget* control, ArrowCorner arrow, BalloonLook look, int durationMs, bool animate) {
+  // The same balloon again (the pointer entering its control once more) stays as it is.
+  if (const auto* shown = static_cast<const BalloonHint*>(current.data()); shown && shown->isVisible() && shown->Shows(control, look))
+    return;
   CloseBalloonHint();
   if (!control) return;
   auto* balloon = new BalloonHint(control, arrow, std::move(look));

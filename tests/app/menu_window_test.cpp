@@ -355,8 +355,9 @@ TEST_F(MenuWindowTest, WithoutItsLibraryTheCalendarIsHiddenAndTheCandlesStayInsi
   const LibraryFolders found = CurrentLibraryFolders();
   QTemporaryDir folder;
   for (const QFileInfo& library : QDir(found.delivered).entryInfoList({"*.dll"}, QDir::Files))
-    if (library.fileName() != kCalendarLibrary)
+    if (library.fileName() != kCalendarLibrary) {
       ASSERT_TRUE(QFile::link(library.absoluteFilePath(), folder.filePath(library.fileName())));
+    }
   const LibrariesFrom libraries(folder.path() + "/");
   EndIntro();
   MenuScene& menu = window.Menu();

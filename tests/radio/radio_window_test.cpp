@@ -223,6 +223,13 @@ TEST_F(RadioWindowTest, RowsAndHeaderFollowTheDesign) {
     EXPECT_EQ(window.findChild<QComboBox*>("ComboBox2")->y(), c.countries + 25) << which;
     EXPECT_EQ(window.findChild<QWidget*>("ButtonMinus")->y(), c.countries + 50) << which;
     EXPECT_EQ(window.findChild<QWidget*>("Button1")->y(), c.ok) << which;
+    // The switch and the logo share the row under the header, clear of the lists.
+    for (const char* picture : {"Image1", "Image2"}) {
+      const QRect place = window.findChild<QLabel*>(picture)->geometry();
+      EXPECT_GE(place.top(), c.header) << which << " " << picture;
+      EXPECT_LT(place.bottom(), c.countries) << which << " " << picture;
+      EXPECT_TRUE(window.rect().contains(place)) << which << " " << picture;
+    }
     const auto* header = window.findChild<QLabel*>("Image0");
     EXPECT_EQ(header->isVisible(), !c.dark) << which;
     if (!c.dark) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <functional>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -69,6 +71,19 @@ TEST(DrawTextRight, TheTextEndsAtTheRightEdge) {
   EXPECT_GE(topmost, 5);
 }
 
+// Calls `entered` when the watched control is entered.
+class EnterWatch : public QObject {
+ public:
+  explicit EnterWatch(std::function<void()> entered) : entered_(std::move(entered)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Enter) entered_();
+    return false;
+  }
+
+ private:
+  std::function<void()> entered_;
+};
+
 class BalloonTest : public ::testing::Test {
  protected:
   BalloonTest() {
@@ -116,6 +131,35 @@ TEST_F(BalloonTest, ANewBalloonReplacesTheOld) {
       << "an arrow below: the balloon stands above the control";
   CloseBalloonHint();
   EXPECT_EQ(CurrentBalloonHint(), nullptr);
+}
+
+// A control that shows its balloon whenever the pointer enters it, and a
+// balloon that opens over the pointer: showing or closing the balloon must
+// not make the pointer enter the control again, or the two take turns for ever.
+TEST_F(BalloonTest, ABalloonOverThePointerDoesNotEnterItsControlAgain) {
+  int balloons = 0;
+  EnterWatch watch([&] {
+    ++balloons;
+    ShowBalloonHint("Server", "on", "Arial", button, ArrowCorner::TopLeft, BalloonKind::Information, 9, 5000, Qt::black,
+                    Qt::darkBlue, Qt::black, QColor(255, 255, 225));
+  });
+  button->installEventFilter(&watch);
+  const QPoint inButton(button->width() / 2, button->height() - 2);
+  QTest::mouseMove(button, inButton);
+  QTest::qWait(50);
+  ASSERT_NE(CurrentBalloonHint(), nullptr);
+  // The pointer moves on into where the balloon hangs, and back.
+  QTest::mouseMove(&window, button->geometry().bottomLeft() + QPoint(30, 10));
+  QTest::mouseMove(button, inButton);
+  QTest::qWait(500);
+  EXPECT_LE(balloons, 2);
+  ShowBalloonHint("Server", "on", "Arial", button, ArrowCorner::TopLeft, BalloonKind::Information, 9, 5000, Qt::black,
+                  Qt::darkBlue, Qt::black, QColor(255, 255, 225));
+  QPointer<QWidget> same = CurrentBalloonHint();
+  ShowBalloonHint("Server", "on", "Arial", button, ArrowCorner::TopLeft, BalloonKind::Information, 9, 5000, Qt::black,
+                  Qt::darkBlue, Qt::black, QColor(255, 255, 225));
+  EXPECT_EQ(CurrentBalloonHint(), same.data()) << "the same balloon again stays";
+  button->removeEventFilter(&watch);
 }
 
 TEST_F(BalloonTest, PictureHintShowsTheFileWhenItExists) {

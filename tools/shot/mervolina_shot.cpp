@@ -31,6 +31,7 @@
 #include "app/main_window.h"
 #include "app/startup_records.h"
 #include "radio/audio_stream.h"
+#include "radio/radio_window.h"
 #include "club/account_window.h"
 #include "club/chat_window.h"
 #include "club/passport_window.h"
@@ -370,6 +371,15 @@ std::unique_ptr<QWidget> MakeChat(Shot& shot) {
   return window;
 }
 
+// The radio window over the delivered station list, the radio switched off.
+std::unique_ptr<QWidget> MakeRadio(Shot& shot) {
+  static mt::InternetRadio radio;
+  radio.SetUp(mt::ParentFolder() + "ZorRadio.rad", std::string());
+  auto window = std::make_unique<mt::TFormRadio>(radio, shot.options.design, shot.options.fonts);
+  window->show();
+  return window;
+}
+
 std::unique_ptr<QWidget> MakeStats(Shot& shot) {
   static SampleClub club;
   static mt::ClubSession session = SampleSession();
@@ -404,6 +414,7 @@ constexpr WindowEntry kWindows[] = {
     {"TFormServerInfo", 0, MakePassport},
     {"TFormChat", 0, MakeChat},
     {"TFStat", 0, MakeStats},
+    {"TFormRadio", 0, MakeRadio},
 };
 
 std::array<std::string_view, std::size(kWindows)> WindowNames() {
