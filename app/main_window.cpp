@@ -147,6 +147,10 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   });
   button7_ = button7;
   button8_ = button8;
+  // The window keeps the keyboard during a deal: the keys walk the hand, the
+  // slots and these buttons alike (space on a focused button would press it
+  // behind the frame's back).
+  for (QAbstractButton* button : {button7_, button8_}) button->setFocusPolicy(Qt::NoFocus);
 
   popup_ = new QMenu(this);
   QAction* quit = popup_->addAction(QText(msg::ExitToMenu));
@@ -177,6 +181,9 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   QAction* radio = popup_->addAction(QText(msg::Radio));
   radio->setObjectName("MRadio");
   connect(radio, &QAction::triggered, this, [this] { ClickRadio(Qt::RightButton); });
+  QAction* keys = popup_->addAction(QText(msg::KeysAtTheTable));
+  keys->setObjectName("MKeys");
+  connect(keys, &QAction::triggered, this, [this] { ShowTableKeys(); });
 
   memo_ = new PictureControl(this, "ImageMemo");
   chatLine_ = new QLineEdit(this);
@@ -345,6 +352,12 @@ void TForm1::ShowTable(bool shown) {
     for (PictureControl* part : {hands_[seat], panels_[seat], plates_[seat]}) part->setVisible(shown);
   for (QWidget* part : std::initializer_list<QWidget*>{table_, deck_, counter_, button7_, button8_})
     part->setVisible(shown);
+  // The frame stays from deal to deal, and goes with the table.
+  if (shown)
+    setFocus();
+  else
+    focus_ = {};
+  PlaceFocusRing();
   if (!shown)
     for (QWidget* part : std::initializer_list<QWidget*>{memo_, chatLine_, sendButton_, clocks_[1], clocks_[2],
                                                          clocks_[3]})
@@ -980,7 +993,12 @@ void TForm1::RepaintHand(int seat) {
   PaintHand(hand, scene_, layout_.hands[seat], match_.deal, seat, handsFaceUp_);
   if (seat == kPlayerSeat && match_.deal.ChosenHandCard)
     MarkHandCard(hand, scene_, match_.deal, match_.deal.ChosenHandCard);
+  if (seat == kPlayerSeat && Focus().place == FocusPlace::Hand) {
+    QPainter p(&hand);
+    DrawFocusFrame(p, scale_, VisibleHandCard(hand, scene_, match_.deal, Focus().index));
+  }
   hands_[seat]->SetPicture(hand);
+  NameTableParts();
 }
 
 void TForm1::RepaintTable() {
@@ -990,7 +1008,14 @@ void TForm1::RepaintTable() {
   for (int slot = 1; slot <= kPlaySlot; ++slot)
     if (match_.deal.Selection.Has(slot) && !match_.deal.Table[slot].IsEmpty())
       mt::MarkSlot(table, scene_, layout_.slotCells[slot]);
+  if (Focus().place == FocusPlace::Slot) {
+    // Around the card, over its glow.
+    const int margin = Scaled(scale_, 7);
+    QPainter p(&table);
+    DrawFocusFrame(p, scale_, layout_.slotCells[Focus().index].adjusted(-margin, -margin, margin, margin));
+  }
   table_->SetPicture(table);
+  NameTableParts();
 }
 
 void TForm1::RepaintDeck() {
@@ -1039,6 +1064,8 @@ void TForm1::ButtonsChanged() {
   button7_->setEnabled(b.actionEnabled);
   button8_->setText(b.score == ScoreCaption::Score ? QText(msg::Score) : QText(msg::ExitToMenu));
   button8_->setEnabled(b.scoreEnabled);
+  PlaceFocusRing();
+  NameTableParts();
 }
 
 void TForm1::SetTickRunning(bool running) {
@@ -1145,7 +1172,7 @@ void TForm1::HandReleased(QPoint at, Qt::MouseButton button) {
   const int slot = HandSlotAt(at);
   if (!slot || !match_.deal.GameRunning) return;
   if (button == Qt::RightButton) {
-    SpeakCard(match_.deal.Hands[kPlayerSeat][slot], false);
+    SayCard(match_.deal.Hands[kPlayerSeat][slot]);
     return;
   }
   if (CanClickHandCard(match_, slot)) Ripple(hands_[kPlayerSeat], at, saluteCards_);
@@ -1155,7 +1182,7 @@ void TForm1::HandReleased(QPoint at, Qt::MouseButton button) {
 void TForm1::TableReleased(QPoint at, Qt::MouseButton button) {
   const int slot = TableSlotAt(layout_.slotCells, at);
   if (button == Qt::RightButton && slot && !match_.deal.Table[slot].IsEmpty()) {
-    SpeakCard(match_.deal.Table[slot], false);
+    SayCard(match_.deal.Table[slot]);
     return;
   }
   if (CanClickTableSlot(match_, slot)) Ripple(table_, at, saluteCards_);
@@ -1223,8 +1250,10 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-  if (childAt(event->pos()) == hands_[kPlayerSeat] || childAt(event->pos()) == table_) return;
-  popup_->popup(event->globalPos());
+  // The menu key opens the pop-up menu wherever the mouse stands.
+  const bool mouse = event->reason() == QContextMenuEvent::Mouse;
+  if (mouse && (childAt(event->pos()) == hands_[kPlayerSeat] || childAt(event->pos()) == table_)) return;
+  popup_->popup(mouse ? event->globalPos() : mapToGlobal(rect().center()));
 }
 
 }  // namespace mt

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "app/deal_recording.h"
 #include "app/game_records.h"
@@ -32,6 +33,8 @@
 #include "settings/options_window.h"
 #include "util/program_folder.h"
 #include "presentation/flights.h"
+#include "presentation/skin_and_voices.h"
+#include "presentation/table_focus.h"
 #include "presentation/table_painter.h"
 
 class QAbstractButton;
@@ -50,6 +53,9 @@ inline constexpr int kDealTickMs = 200;
 inline constexpr int kSceneTickMs = 20;
 // A recorded deal takes a frame this often.
 inline constexpr int kRecordingTickMs = 100;
+
+// The table's keys, one a line, in the current language.
+QString TableKeysText();
 
 // What the window shows: the start screen, the main menu or a game's table.
 enum class Scene { Intro, Menu, Table };
@@ -136,6 +142,10 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   // rule of the next shuffle. The caller keeps them and writes them at the end.
   void UseOptions(Options& options);
   void SetFlyCards(bool on) { match_.options.FlyCards = on; }
+  // Where the keyboard points on the table, as the frame shows it.
+  TableFocus Focus() const;
+  // What says a card aloud; the card voices of the resources unless set.
+  void SetCardVoice(std::function<bool(Card)> voice) { cardVoice_ = std::move(voice); }
   // The ripple under the mouse on clicks of the buttons and of the cards
   // (the "Salute" options; off until the options turn them on).
   void SetClickEffects(bool buttons, bool cards) {
@@ -168,6 +178,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   QImage Snapshot() override;
   void ShowFrame(const QImage& frame, const QRect& dirty) override;
   void DealScored(const SeatPoints& points) override;
+  void CardPlayed(int seat, int tableSlot, Card card) override;
 
   // Deals are recorded as GIF files while the options say so.
   const DealRecording& Recording() const { return recording_; }
@@ -180,6 +191,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -275,6 +287,21 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   QPoint SlotCorner(int slot) const;
   QPoint HandCardCorner(int seat, int slot, int count) const;
   void EndFlight();
+  // The table's keys; false for a key they leave to the window.
+  bool TableKey(const QKeyEvent& event);
+  void SetTableFocus(TableFocus focus);
+  // The frame over a focused button, hidden elsewhere.
+  void PlaceFocusRing();
+  // Space and Enter do what a click on the focused place does.
+  void ClickFocus();
+  void ShowTableKeys();
+  // The card voice, with the sound on.
+  void SayCard(Card card);
+  // With spoken cards on: the card the focus has just come to.
+  void SayFocusedCard();
+  // Names the hands, the slots with their cards and the buttons for a
+  // screen reader.
+  void NameTableParts();
   void Ripple(QWidget* control, QPoint at, bool wanted);
 
   DealRandom random_;
@@ -309,6 +336,9 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   AnimatedCursor* handCursor_ = nullptr;
   AnimatedCursor* tableCursor_ = nullptr;
   bool soundOn_ = true;
+  TableFocus focus_;
+  QWidget* focusRing_ = nullptr;  // made when first needed
+  std::function<bool(Card)> cardVoice_ = [](Card card) { return SpeakCard(card, false); };
   bool handsFaceUp_ = false;
   bool saluteButtons_ = false;
   bool saluteCards_ = false;

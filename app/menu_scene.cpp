@@ -225,6 +225,27 @@ MenuScene::MenuScene(QWidget* window, MenuActions actions) : window_(window), ac
     const auto& what = at.x() < kShelfSize.width() / 2 ? actions_.news : actions_.chat;
     if (what) what();
   };
+
+  // After the buttons Tab walks the icons, the shelves and the title; the
+  // shelf's speech bubble has the chat's own siren and pop-up item.
+  const auto chain = [&previous](PictureControl* control, std::function<void()> activate) {
+    control->ActLikeAButton(std::move(activate));
+    QWidget::setTabOrder(previous, control);
+    previous = control;
+  };
+  for (int k = 0; k < kMenuIcons; ++k)
+    chain(icons_[static_cast<std::size_t>(k)], [this, k] {
+      if (actions_.icon) actions_.icon(static_cast<MenuIcon>(k));
+    });
+  chain(radioShelf_, [this] {
+    if (actions_.radio) actions_.radio(Qt::LeftButton);
+  });
+  chain(newsShelf_, [this] {
+    if (actions_.news) actions_.news();
+  });
+  chain(caption_, [this] {
+    if (actions_.caption) actions_.caption();
+  });
 }
 
 QAbstractButton* MenuScene::NewPlayerButton() const { return newPlayer_; }

@@ -41,6 +41,7 @@ void PlayCard(Match& match, int seat, int handSlot, int tableSlot, bool announce
   fx.RepaintHand(seat);
   if (match.options.FlyCards) fx.FlyToTable(seat, from, tableSlot, card);
   fx.RepaintTable();
+  fx.CardPlayed(seat, tableSlot, card);
   fx.PlaySound(sound::kCard, true);
   if (tableSlot != kPlaySlot) {
     deal.SeatToMove = NextSeat(seat);

@@ -80,6 +80,8 @@ class TableEffects {
   virtual void FlyToTable(int /*seat*/, HandPlace /*from*/, int /*tableSlot*/, Card) {}
   virtual void FlyOff(int /*seat*/, const TakenCards& /*cards*/) {}
 
+  // A seat's card has come onto the table, at a lay or into the play slot.
+  virtual void CardPlayed(int /*seat*/, int /*tableSlot*/, Card) {}
   // Plays a sound resource (only when sound is on); `wait` plays it to the end.
   virtual void PlaySound(std::string_view /*name*/, bool /*wait*/) {}
   // The computer's pause before it takes; input is not handled meanwhile.

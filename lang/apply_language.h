@@ -25,7 +25,7 @@ struct CaptionBinding {
 };
 
 // The menu buttons and the pop-up menu items of the main window.
-inline constexpr std::array<CaptionBinding, 14> kMainWindowCaptions = {{
+inline constexpr std::array<CaptionBinding, 15> kMainWindowCaptions = {{
     {"Button6", msg::NewPlayer},
     {"Button9", msg::TopTen},
     {"Button10", msg::Options},
@@ -40,6 +40,7 @@ inline constexpr std::array<CaptionBinding, 14> kMainWindowCaptions = {{
     {"About", msg::About},
     {"MRadio", msg::Radio},
     {"MChat", msg::Chat},
+    {"MKeys", msg::KeysAtTheTable},
 }};
 
 // Relabels the main window in the current language: its caption, the

@@ -211,16 +211,33 @@ void MarkSlot(QImage& table, const TableScene& scene, const QRect& slotCell) {
   Invert(table, CellArea(scene, slotCell.x(), slotCell.y(), table.rect()));
 }
 
-void MarkHandCard(QImage& hand, const TableScene& scene, const DealState& deal, int handSlot) {
+QRect VisibleHandCard(const QImage& hand, const TableScene& scene, const DealState& deal, int handSlot) {
   const int count = deal.HandCount[kPlayerSeat];
-  if (handSlot < 1 || handSlot > count) return;
+  if (handSlot < 1 || handSlot > count) return {};
   const int cardWidth = scene.pictures->Cell().width;
   const auto handX = SpreadCards(hand.width(), count, cardWidth);
   const int x = handX[handSlot - 1];
   // Only the visible part of an overlapped card.
   const bool overlapped = hand.width() < count * cardWidth && handSlot < count;
-  const QRect strip(x, 0, overlapped ? handX[handSlot] - x : hand.width() - x, hand.height());
-  Invert(hand, CellArea(scene, x, 0, strip));
+  return QRect(x, 0, overlapped ? handX[handSlot] - x : std::min(cardWidth, hand.width() - x), hand.height());
+}
+
+void MarkHandCard(QImage& hand, const TableScene& scene, const DealState& deal, int handSlot) {
+  const QRect strip = VisibleHandCard(hand, scene, deal, handSlot);
+  if (!strip.isEmpty()) Invert(hand, CellArea(scene, strip.x(), 0, strip));
+}
+
+void DrawFocusFrame(QPainter& painter, const DisplayScale& scale, const QRect& area) {
+  const int width = std::max(2, Scaled(scale, 3));
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  // Dark under bright, so that the frame shows on light cards as on the cloth.
+  painter.setPen(QPen(QColor(0, 40, 80), width + 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(area.adjusted(width / 2 + 1, width / 2 + 1, -(width / 2 + 2), -(width / 2 + 2)));
+  painter.setPen(QPen(QColor(0, 230, 255), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(area.adjusted(width / 2 + 1, width / 2 + 1, -(width / 2 + 2), -(width / 2 + 2)));
+  painter.restore();
 }
 
 }  // namespace mt

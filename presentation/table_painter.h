@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+class QPainter;
+
 #include "core/deal_state.h"
 #include "presentation/card_pictures.h"
 #include "presentation/table_layout.h"
@@ -54,5 +56,12 @@ QImage WaitBanner(const TableScene& scene, const QString& text);
 // card's colours; the same call removes them again.
 void MarkSlot(QImage& table, const TableScene& scene, const QRect& slotCell);
 void MarkHandCard(QImage& hand, const TableScene& scene, const DealState& deal, int handSlot);
+
+// The part of the player's hand card `handSlot` that another card does not
+// cover; empty outside the hand.
+QRect VisibleHandCard(const QImage& hand, const TableScene& scene, const DealState& deal, int handSlot);
+// The keyboard's frame: a bright line just inside `area`, seen on every
+// background, deck and mark.
+void DrawFocusFrame(QPainter& painter, const DisplayScale& scale, const QRect& area);
 
 }  // namespace mt

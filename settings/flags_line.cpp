@@ -20,7 +20,7 @@ constexpr char Digit(int value, IntRange range, int fallback) {
 
 constexpr IntRange kSoundCodes{0, 3};
 
-constexpr FlagPosition kPositions[kFlagsLineLength] = {
+constexpr FlagPosition kPositions[kFlagsLineWritten] = {
     {"0123456789",
      [](char c, Options& o) {
        if (InDigits(c, kLanguageRange)) o.general.language = c - '0';
@@ -104,6 +104,8 @@ constexpr FlagPosition kPositions[kFlagsLineLength] = {
        if (c == '0' || c == '1') o.design.saluteCards = c == '1';
      },
      [](const Options& o) { return Bit(o.design.saluteCards); }},
+    {"01", [](char c, Options& o) { o.general.spokenCards = c == '1'; },
+     [](const Options& o) { return Bit(o.general.spokenCards); }},
 };
 
 }  // namespace
@@ -116,9 +118,9 @@ std::string ComposeFlagsLine(const Options& options) {
 
 std::vector<int> ReadFlagsLine(std::string_view line, Options& options) {
   std::vector<int> odd;
-  for (std::size_t i = 0; i < kFlagsLineLength; ++i) {
+  for (std::size_t i = 0; i < kFlagsLineWritten; ++i) {
     if (i >= line.size()) {
-      odd.push_back(static_cast<int>(i) + 1);
+      if (i < kFlagsLineLength) odd.push_back(static_cast<int>(i) + 1);
       break;
     }
     kPositions[i].read(line[i], options);

@@ -55,6 +55,9 @@ struct GeneralOptions {
   bool likeSent = true;
   bool radioListFromServer = true;
   int captionStyle = 1;
+  // Cards are said aloud as the keyboard comes to them and as the computer
+  // plays them.
+  bool spokenCards = false;
   bool operator==(const GeneralOptions&) const = default;
 };
 

@@ -264,6 +264,7 @@ QWidget* TFormOptions::MakeGeneralTab() {
   fly_ = NamedCheck("CheckBox4", multimedia_);
   cursor_ = NamedCheck("CheckBoxCur", multimedia_);
   newButtons_ = NamedCheck("CheckBoxBut", multimedia_);
+  spokenCards_ = NamedCheck("CheckBoxSpeak", multimedia_);
   speed_ = NamedButton("Button3", multimedia_);
   passport_ = NamedButton("Button4", multimedia_);
   media->addWidget(sound_, 0, 0);
@@ -272,8 +273,9 @@ QWidget* TFormOptions::MakeGeneralTab() {
   media->addWidget(fly_, 0, 1);
   media->addWidget(cursor_, 1, 1);
   media->addWidget(newButtons_, 2, 1);
-  media->addWidget(speed_, 3, 0);
-  media->addWidget(passport_, 3, 1);
+  media->addWidget(spokenCards_, 3, 0, 1, 2);
+  media->addWidget(speed_, 4, 0);
+  media->addWidget(passport_, 4, 1);
   layout->addWidget(multimedia_, 0, 0, 1, 2);
 
   net_ = NamedCheck("CheckBoxNet", page);
@@ -497,6 +499,8 @@ void TFormOptions::Connect() {
     ApplyDesign();
     Call(actions_.newButtons);
   });
+  // The window reads it when a card is to be said.
+  flag(spokenCards_, general.spokenCards, [] {});
   flag(net_, general.netGame, [this] { Call(actions_.netGame); });
   flag(figures_, options_.cards.figuresHavePoints, [] {});
   flag(saveGif_, options_.gif.saveGames, [this] { UpdateEnabled(); });
@@ -571,6 +575,7 @@ void TFormOptions::Relabel() {
   fly_->setText(QText(msg::FlyCards));
   cursor_->setText(QText(msg::RedMouseCursor));
   newButtons_->setText(QText(msg::NewButtons));
+  spokenCards_->setText(QText(msg::SpokenCards));
   speed_->setText(QText(msg::Speed) + "=" + QString::number(options_.general.flightSpeed));
   passport_->setText(QText(msg::Passport));
   net_->setText(QText(msg::Multiplayer));
@@ -648,6 +653,7 @@ void TFormOptions::LoadControls() {
   fly_->setChecked(general.flyCards);
   cursor_->setChecked(general.ownCursor);
   newButtons_->setChecked(options_.design.newButtons);
+  spokenCards_->setChecked(general.spokenCards);
   net_->setChecked(general.netGame);
   speed_->setText(QText(msg::Speed) + "=" + QString::number(general.flightSpeed));
   windowSize_->setCurrentIndex(windowSize_->findData(static_cast<int>(general.windowSize)));

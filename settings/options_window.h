@@ -159,7 +159,7 @@ class TFormOptions : public QDialog {
   // General
   QGroupBox* multimedia_ = nullptr;
   QCheckBox *sound_ = nullptr, *music_ = nullptr, *gif_ = nullptr, *fly_ = nullptr, *cursor_ = nullptr,
-            *newButtons_ = nullptr, *net_ = nullptr;
+            *newButtons_ = nullptr, *spokenCards_ = nullptr, *net_ = nullptr;
   TZorCardsButton *speed_ = nullptr, *passport_ = nullptr;
   QComboBox *windowSize_ = nullptr, *language_ = nullptr;
   // Cards and decks

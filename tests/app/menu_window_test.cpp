@@ -260,7 +260,14 @@ TEST_F(MenuWindowTest, TabWalksTheListThenTheButtons) {
                       window.Menu().MemberButton(5), window.Menu().NewPlayerButton(), window.Menu().TopTenButton(),
                       window.Menu().HistoryButton(), window.Menu().OptionsButton(), window.Menu().ModeButton(),
                       window.Menu().ExitButton()};
-  for (QWidget* next : order) {
+  std::vector<QWidget*> pictures;
+  for (int k = 0; k < kMenuIcons; ++k) pictures.push_back(window.Menu().Icon(static_cast<MenuIcon>(k)));
+  for (const char* name : {"ImRadio", "ImNews", "ImCaption"}) pictures.push_back(window.findChild<QWidget*>(name));
+  std::vector<QWidget*> walk(std::begin(order), std::end(order));
+  for (QWidget* picture : pictures)
+    if (picture->isVisible()) walk.push_back(picture);
+  ASSERT_GT(walk.size(), std::size(order) + 4) << "the icons and the title are on the way";
+  for (QWidget* next : walk) {
     QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(window.focusWidget(), next) << next->objectName().toStdString();
   }
@@ -268,6 +275,15 @@ TEST_F(MenuWindowTest, TabWalksTheListThenTheButtons) {
   window.Menu().TopTenButton()->setFocus();
   QTest::keyClick(window.Menu().TopTenButton(), Qt::Key_Space);
   EXPECT_EQ(*closed, "FormTopTen") << "the focused button answers the space bar";
+  // A picture answers Space and Enter as a button does, and is named by its hint.
+  QWidget* tournament = window.Menu().Icon(MenuIcon::Tournament);
+  EXPECT_EQ(tournament->accessibleName(), tournament->toolTip());
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    const auto notice = CloseTheNextWindow();
+    tournament->setFocus();
+    QTest::keyClick(tournament, key);
+    EXPECT_EQ(*notice, "NoticeWindow") << "key " << key;
+  }
 }
 
 // The start screen leaves the player's font choices as they are.

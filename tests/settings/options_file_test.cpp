@@ -46,7 +46,7 @@ std::string Stored(std::string_view address) { return Encipher(address, kAddress
 // The file the program writes for the default settings.
 Lines DefaultLines() {
   return {"<# General>",
-          "011110141RL010020000",
+          "011110141RL0100200000",
           "<# Cards>",
           "0",
           "<# Decks>",
@@ -85,7 +85,7 @@ Lines DefaultLines() {
 // A file in which every setting differs from its default.
 Lines SampleLines() {
   return {"<# General>",
-          "320021065##171131111",
+          "320021065##1711311111",
           "<# Cards>",
           "47",
           "<# Decks>",
@@ -142,7 +142,8 @@ Options SampleOptions() {
                .startNoticeSent = false,
                .likeSent = false,
                .radioListFromServer = false,
-               .captionStyle = 7};
+               .captionStyle = 7,
+               .spokenCards = true};
   o.design = {.newButtons = true,
               .darkDesign = true,
               .windowDesign = WindowDesign::Design3,
@@ -237,6 +238,7 @@ TEST(OptionsRoundTrip, EachSettingChangedFromItsDefault) {
       {"TableDesign", [](Options& o) { o.design.tableDesign = 1; }},
       {"SaluteButtons", [](Options& o) { o.design.saluteButtons = true; }},
       {"SaluteCards", [](Options& o) { o.design.saluteCards = true; }},
+      {"SpokenCards", [](Options& o) { o.general.spokenCards = true; }},
       {"DeckStyle", [](Options& o) { o.cards.deckStyle = 23; }},
       {"BackStyle", [](Options& o) { o.cards.backStyle = 9; }},
       {"AlwaysOneBack", [](Options& o) { o.cards.alwaysOneBack = true; }},
@@ -327,6 +329,8 @@ TEST(OptionsFlagsLine, EachPositionByItsRule) {
       {19, '1', [](const Options& o) { return o.design.saluteButtons; }, false},
       {19, '#', [](const Options& o) { return !o.design.saluteButtons; }, true},
       {20, '1', [](const Options& o) { return o.design.saluteCards; }, false},
+      {21, '1', [](const Options& o) { return o.general.spokenCards; }, false},
+      {21, 'x', [](const Options& o) { return !o.general.spokenCards; }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "position " << c.position << " '" << c.c << "'");
@@ -335,8 +339,9 @@ TEST(OptionsFlagsLine, EachPositionByItsRule) {
     const OptionsReading reading = ReadOptions(Join(WithLine(DefaultLines(), 2, flags)), kName);
     EXPECT_TRUE(c.holds(reading.options));
     Options others = reading.options;
-    others.general = c.position <= 13 ? d.general : others.general;
-    others.design = c.position >= 14 ? d.design : others.design;
+    const bool general = c.position <= 13 || c.position == 21;
+    others.general = general ? d.general : others.general;
+    others.design = general ? others.design : d.design;
     EXPECT_EQ(others, d) << "nothing else changes";
     EXPECT_EQ(reading.verdict.unread, c.odd ? Unread({{2, c.position}}) : Unread({}));
     EXPECT_TRUE(reading.verdict.Complete());
@@ -359,6 +364,23 @@ TEST(OptionsFlagsLine, OnlyThePositionsAShortLineHolds) {
   EXPECT_EQ(reading.options, expected);
   EXPECT_EQ(reading.verdict.unread, Unread({{2, 5}}));
   EXPECT_TRUE(reading.verdict.Complete());
+}
+
+// A file of a program that knew twenty positions reads whole, with the
+// settings of the later positions off.
+TEST(OptionsFlagsLine, ALineOfTwentyPositionsLeavesTheLaterOnesOff) {
+  for (const auto& [flags, expected] : {std::pair{"011110141RL010020000", DefaultOptions()},
+                                        {"320021065##171131111", SampleOptions()}}) {
+    SCOPED_TRACE(flags);
+    const Lines lines = WithLine(SampleLines(), 2, flags);
+    Options before = SampleOptions();
+    before.general = expected.general;
+    before.design = expected.design;
+    before.general.spokenCards = false;
+    const OptionsReading reading = ReadOptions(Join(lines), kName);
+    EXPECT_EQ(reading.options, before);
+    EXPECT_TRUE(reading.verdict.Clean()) << "not a damaged line";
+  }
 }
 
 // --- Where the reading stops ------------------------------------------------

@@ -1,10 +1,10 @@
 // mervolina-shot: renders a window of the program offscreen to a PNG, for
 // the documentation and for looking at changes.
 //   mervolina-shot [--window NAME] [--lang CODE] [--tab N] --size N (1-5)
-//                  --seed S --moves K --out FILE.png
+//                  --seed S --moves K [--keys K1,K2...] --out FILE.png
 //   mervolina-shot --record-gif FILE.gif --seed S
 // The main window ("table", the default) plays K moves first (seat 3 by the
-// computer's choice; 0 shows the opening position); "start" and "menu" show
+// computer's choice; 0 shows the opening position), then gets the keys; "start" and "menu" show
 // it before a game. The other windows show the default settings; the
 // account windows a sample member's session, the world top ten (on the
 // table --tab + 1, the Windows table without it), the world write, the chat
@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QGuiApplication>
@@ -27,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/startup_records.h"
@@ -63,6 +66,8 @@ struct Shot {
   int size = 1;
   unsigned long long seed = 1;
   int moves = 0;
+  // Pressed on the table after the moves, such as Qt::Key_Right.
+  std::vector<int> keys;
   std::optional<int> tab;  // only for windows with tabs
   mt::Options options;
   // What the record windows keep for the run.
@@ -87,6 +92,10 @@ std::unique_ptr<QWidget> MakeTable(Shot& shot) {
     if (match.deal.SeatToMove == mt::kPlayerSeat) mt::PlayerTurn(match);
     if (CardsInHands(match.deal) == before) mt::Tick(match);
     if (CardsInHands(match.deal) < before) ++played;
+  }
+  for (const int key : shot.keys) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &press);
   }
   return window;
 }
@@ -439,9 +448,20 @@ std::string Joined(const Names& names, std::string_view separator) {
   return joined;
 }
 
+// "Right,Up,Space": the keys as Qt names them; nothing for a name it does not know.
+std::optional<std::vector<int>> KeyCodes(const std::string& names) {
+  std::vector<int> keys;
+  for (const QString& name : QString::fromStdString(names).split(',')) {
+    const QKeySequence sequence = QKeySequence::fromString(name.trimmed(), QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier) return std::nullopt;
+    keys.push_back(sequence[0].key());
+  }
+  return keys;
+}
+
 std::string Usage() {
   return "usage: mervolina-shot [--window " + Joined(WindowNames(), "|") + "] [--lang " + Joined(LanguageCodes(), "|") +
-         "]\n                      [--tab N (0-8)] --size N (1-5) --seed S --moves K --out FILE.png\n"
+         "]\n                      [--tab N (0-8)] --size N (1-5) --seed S --moves K [--keys K1,K2...] --out FILE.png\n"
          "       mervolina-shot --record-gif FILE.gif --seed S\n";
 }
 
@@ -461,6 +481,13 @@ int main(int argc, char** argv) {
       if (const auto value = args.Number(1, std::numeric_limits<unsigned long long>::max())) shot.seed = *value;
     } else if (*flag == "--moves") {
       if (const auto value = args.Number(0, 100)) shot.moves = static_cast<int>(*value);
+    } else if (*flag == "--keys") {
+      if (const auto value = args.Text()) {
+        if (const auto keys = KeyCodes(*value))
+          shot.keys = *keys;
+        else
+          args.Refuse("--keys needs key names such as Right,Up,Space, not \"" + *value + "\"");
+      }
     } else if (*flag == "--tab") {
       if (const auto value = args.Number(0, 8)) shot.tab = static_cast<int>(*value);
     } else if (*flag == "--window") {

@@ -1,0 +1,34 @@
+#include "presentation/table_names.h"
+
+#include <QStringList>
+
+#include "lang/apply_language.h"
+
+namespace mt {
+
+QString CardLabel(Card card) {
+  if (card.IsEmpty()) return {};
+  static const char* const kRanks[] = {"", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+  static const char16_t kSuits[] = {u' ', u'\u2665', u'\u2666', u'\u2663', u'\u2660'};
+  const int order = OrderValue(card), suit = SuitIndex(card);
+  if (order < 1 || order > 13 || suit < 1 || suit > 4) return {};
+  return QString::fromLatin1(kRanks[order]) + QChar(kSuits[suit]);
+}
+
+QString SlotLabel(const DealState& deal, int slot) {
+  const QString where = slot == kPlaySlot ? QText(msg::PlaySlot) : QText(msg::SlotNumber) + " " + QString::number(slot);
+  const Card card = deal.Table[slot];
+  return where + ": " + (card.IsEmpty() ? QText(msg::EmptySlot) : CardLabel(card));
+}
+
+QString HandLabel(const DealState& deal, int seat) {
+  const int count = deal.HandCount[seat];
+  if (seat != kPlayerSeat)
+    return QText(seat == 1 ? msg::LeftOpponent : msg::RightOpponent) + ", " + QText(msg::CardsInHand) + ": " +
+           QString::number(count);
+  QStringList cards;
+  for (int slot = 1; slot <= count; ++slot) cards << CardLabel(deal.Hands[seat][slot]);
+  return QText(msg::YourHand) + ": " + cards.join(", ");
+}
+
+}  // namespace mt
