@@ -44,6 +44,7 @@ class QThread;
 
 namespace mt {
 
+class FocusRing;
 class FrameOverlay;
 class TFormWait;
 class TFTour3;
@@ -337,7 +338,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   AnimatedCursor* tableCursor_ = nullptr;
   bool soundOn_ = true;
   TableFocus focus_;
-  QWidget* focusRing_ = nullptr;  // made when first needed
+  FocusRing* focusRing_ = nullptr;  // made when first needed
   std::function<bool(Card)> cardVoice_ = [](Card card) { return SpeakCard(card, false); };
   bool handsFaceUp_ = false;
   bool saluteButtons_ = false;

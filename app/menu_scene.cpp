@@ -10,6 +10,7 @@
 
 #include "club/country_flags.h"
 #include "app/picture_control.h"
+#include "presentation/focus_ring.h"
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
 #include "presentation/card_pictures.h"
@@ -229,7 +230,7 @@ MenuScene::MenuScene(QWidget* window, MenuActions actions) : window_(window), ac
   // After the buttons Tab walks the icons, the shelves and the title; the
   // shelf's speech bubble has the chat's own siren and pop-up item.
   const auto chain = [&previous](PictureControl* control, std::function<void()> activate) {
-    control->ActLikeAButton(std::move(activate));
+    ActLikeAButton(control, std::move(activate));
     QWidget::setTabOrder(previous, control);
     previous = control;
   };

@@ -6,37 +6,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QStringList>
 
 #include "app/main_window.h"
 #include "core/turn.h"
 #include "lang/apply_language.h"
+#include "presentation/focus_ring.h"
 
 namespace mt {
-namespace {
-
-// The frame drawn over a button, which paints itself: a see-through widget
-// above it that the mouse passes through.
-class FocusRing : public QWidget {
- public:
-  FocusRing(QWidget* parent, const DisplayScale& scale) : QWidget(parent), scale_(scale) {
-    setObjectName("FocusRing");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    DrawFocusFrame(p, scale_, rect());
-  }
-
- private:
-  const DisplayScale& scale_;
-};
-
-}  // namespace
 
 TableFocus TForm1::Focus() const { return KeepInHand(focus_, match_.deal.HandCount[kPlayerSeat]); }
 
@@ -97,7 +74,8 @@ void TForm1::PlaceFocusRing() {
     if (focusRing_) focusRing_->hide();
     return;
   }
-  if (!focusRing_) focusRing_ = new FocusRing(this, scale_);
+  if (!focusRing_) focusRing_ = new FocusRing(this);
+  focusRing_->SetScale(scale_);
   focusRing_->setGeometry(button->geometry());
   focusRing_->raise();
   focusRing_->show();

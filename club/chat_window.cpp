@@ -16,6 +16,7 @@
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
 #include "presentation/cards_button.h"
+#include "presentation/focus_ring.h"
 #include "presentation/notice_window.h"
 #include "presentation/table_painter.h"
 #include "util/sound.h"
@@ -48,6 +49,7 @@ class RefreshPicture : public QWidget {
     setObjectName("Image3");
     setGeometry(kRefreshPlace);
     setCursor(Qt::PointingHandCursor);
+    ActLikeAButton(this, [this] { clicked_(); });
   }
 
  protected:

@@ -10,6 +10,7 @@
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
 #include "presentation/cards_button.h"
+#include "presentation/focus_ring.h"
 #include "presentation/notice_window.h"
 #include "util/durable_file.h"
 
@@ -77,6 +78,7 @@ TFAcc2::TFAcc2(ClubSession& session, ClubPoster& poster, const DesignOptions& de
   photo_->setGeometry(QRect(kPhotoAt, kFramedPhotoSize));
   photo_->setCursor(Qt::PointingHandCursor);
   photo_->onRelease = [this](QPoint) { ChoosePhoto(); };
+  ActLikeAButton(photo_, [this] { ChoosePhoto(); });
   for (std::size_t k = 0; k < kProfileFieldsOf.size(); ++k) {
     const ProfileField& field = kProfileFieldsOf[k];
     const int top = kRowsTop + static_cast<int>(k) * kRowHeight;

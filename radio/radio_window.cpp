@@ -9,6 +9,7 @@
 #include "lang/apply_language.h"
 #include "lang/text_ids.h"
 #include "presentation/cards_button.h"
+#include "presentation/focus_ring.h"
 #include "presentation/dark_backdrop.h"
 #include "presentation/frame_overlay.h"
 #include "presentation/option_fonts.h"
@@ -54,6 +55,7 @@ TFormRadio::TFormRadio(InternetRadio& radio, const DesignOptions& design, const 
     header_->setPixmap(QPixmap::fromImage(RadioHeader(shown.windowDesign, OptionFont(fonts, "serif", 40))));
   switch_ = NamedLabel(this, "Image1", QRect(10, rows.pictures, 145, 90));
   switch_->setCursor(Qt::PointingHandCursor);
+  ActLikeAButton(switch_, [this] { Switch(); });
   // The framed logo is drawn at 180 x 180 and shown at the switch's height,
   // which is all the row holds above the lists.
   logo_ = NamedLabel(this, "Image2", QRect(kRadioWidth - 10 - kLogoSide, rows.pictures, kLogoSide, kLogoSide));
@@ -131,11 +133,15 @@ void TFormRadio::paintEvent(QPaintEvent* event) {
   painter.drawImage(rect(), backdrop_);
 }
 
+void TFormRadio::Switch() {
+  radio_.Toggle();
+  PaintSwitch();
+  if (onSwitch) onSwitch();
+}
+
 void TFormRadio::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && switch_->geometry().contains(event->position().toPoint())) {
-    radio_.Toggle();
-    PaintSwitch();
-    if (onSwitch) onSwitch();
+    Switch();
     return;
   }
   QDialog::mousePressEvent(event);

@@ -34,6 +34,8 @@ class TFormRadio : public QDialog {
   void FillStations(int filter);
   void SelectStation(int entry);
   void PaintSwitch();
+  // Turns the radio on or off: a click on the switch, or Space on it.
+  void Switch();
   void PaintRadioPictures();
 
   InternetRadio& radio_;

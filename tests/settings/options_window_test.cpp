@@ -123,6 +123,7 @@ const CheckCase kChecks[] = {
     {"CheckBox4", OptionsTab::General, [](Options& o) -> bool& { return o.general.flyCards; }, "fly"},
     {"CheckBoxCur", OptionsTab::General, [](Options& o) -> bool& { return o.general.ownCursor; }, "cursor"},
     {"CheckBoxBut", OptionsTab::General, [](Options& o) -> bool& { return o.design.newButtons; }, "buttons"},
+    {"CheckBoxSpeak", OptionsTab::General, [](Options& o) -> bool& { return o.general.spokenCards; }, ""},
     {"CheckBoxNet", OptionsTab::General, [](Options& o) -> bool& { return o.general.netGame; }, "net"},
     {"CheckBox5", OptionsTab::Game, [](Options& o) -> bool& { return o.cards.figuresHavePoints; }, ""},
     {"CheckBoxSG1", OptionsTab::SaveGames, [](Options& o) -> bool& { return o.gif.saveGames; }, ""},

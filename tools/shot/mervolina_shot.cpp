@@ -453,7 +453,9 @@ std::optional<std::vector<int>> KeyCodes(const std::string& names) {
   std::vector<int> keys;
   for (const QString& name : QString::fromStdString(names).split(',')) {
     const QKeySequence sequence = QKeySequence::fromString(name.trimmed(), QKeySequence::PortableText);
-    if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier) return std::nullopt;
+    if (sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier ||
+        sequence[0].key() == Qt::Key_unknown)
+      return std::nullopt;
     keys.push_back(sequence[0].key());
   }
   return keys;
