@@ -119,6 +119,7 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
     const bool acts = CanClickTableSlot(match_, TableSlotAt(layout_.slotCells, at));
     tableCursor_->Show(acts ? CursorKind::kHand : CursorKind::kArrow, true);
   };
+  ListTableParts();
 
   // The table's buttons in the first table design: red with white text,
   // yellow under the mouse.

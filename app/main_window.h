@@ -300,8 +300,9 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void SayCard(Card card);
   // With spoken cards on: the card the focus has just come to.
   void SayFocusedCard();
-  // Names the hands, the slots with their cards and the buttons for a
-  // screen reader.
+  // The player's hand and the table as lists of cards and slots for a
+  // screen reader, and their names, kept as the deal goes.
+  void ListTableParts();
   void NameTableParts();
   void Ripple(QWidget* control, QPoint at, bool wanted);
 

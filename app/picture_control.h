@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <vector>
+
+#include "app/picture_parts.h"
 
 namespace mt {
 
@@ -23,6 +26,9 @@ class PictureControl : public QWidget {
   std::function<void(QPoint)> onMove;
   std::function<void()> onEnter;
   std::function<void()> onLeave;
+  // The things the picture shows, for a screen reader; unset, the picture
+  // is one thing.
+  std::function<std::vector<PicturePart>()> parts;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

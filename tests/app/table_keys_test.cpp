@@ -273,10 +273,57 @@ TEST_F(TableKeysTest, AScreenReaderFindsTheHandsSlotsAndButtonsNamed) {
                         {{Qt::Key_Up, Qt::Key_Up}, "Play slot: empty"},
                         {{Qt::Key_Up, Qt::Key_Left}, "Slot 1: 4\u2660"},
                         {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}, "Score"}};
+  // Whichever list holds the frame names its focused item as the reader asks.
+  const auto focusedItem = [this] {
+    std::string names;
+    for (QObject* list : {static_cast<QObject*>(window.Hand(kPlayerSeat)), static_cast<QObject*>(window.Table())})
+      if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(list)->focusChild())
+        names += item->text(QAccessible::Name).toStdString();
+    return names;
+  };
   for (const Step& step : steps) {
     for (int key : step.keys) Press(key);
     EXPECT_EQ(text(&window, QAccessible::Description), step.focused);
+    EXPECT_EQ(focusedItem(), step.focused == "Score" ? "" : step.focused);
   }
+}
+
+TEST_F(TableKeysTest, TheHandAndTheTableAreListsOfCardsAndSlots) {
+  Position({"7ч", "9п"}, {"4п", "3б"});
+  Press({Qt::Key_Right, Qt::Key_Right});
+  QAccessibleInterface* hand = QAccessible::queryAccessibleInterface(window.Hand(kPlayerSeat));
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window.Table());
+  ASSERT_TRUE(hand && table);
+  EXPECT_EQ(hand->role(), QAccessible::List);
+  EXPECT_EQ(table->role(), QAccessible::List);
+  ASSERT_EQ(hand->childCount(), 2);
+  ASSERT_EQ(table->childCount(), kPlaySlot);
+  struct Item {
+    QAccessibleInterface* list;
+    int index;
+    std::string name;
+    bool focused;
+  };
+  const Item items[] = {{hand, 0, "7\u2665", false},           {hand, 1, "9\u2660", true},
+                        {table, 0, "Slot 1: 4\u2660", false},  {table, 1, "Slot 2: 3\u2666", false},
+                        {table, 4, "Slot 5: empty", false},      {table, 8, "Play slot: empty", false}};
+  for (const Item& item : items) {
+    QAccessibleInterface* part = item.list->child(item.index);
+    ASSERT_NE(part, nullptr) << item.name;
+    EXPECT_EQ(part->text(QAccessible::Name).toStdString(), item.name);
+    EXPECT_EQ(part->role(), QAccessible::ListItem) << item.name;
+    EXPECT_EQ(part->state().focused, item.focused) << item.name;
+    EXPECT_EQ(part->parent(), item.list) << item.name;
+    EXPECT_EQ(item.list->indexOfChild(part), item.index) << item.name;
+    EXPECT_EQ(item.list->childAt(part->rect().center().x(), part->rect().center().y()), part) << item.name;
+  }
+  EXPECT_EQ(hand->focusChild(), hand->child(1));
+  const QRect slot2 = window.Layout().slotCells[2];
+  EXPECT_EQ(table->child(1)->rect(), QRect(window.Table()->mapToGlobal(slot2.topLeft()), slot2.size()));
+  Press(Qt::Key_2);
+  ClickSlot(5);
+  ASSERT_EQ(hand->childCount(), 1) << "the hand's list follows the deal";
+  EXPECT_EQ(table->child(4)->text(QAccessible::Name).toStdString(), "Slot 5: 9\u2660");
 }
 
 TEST_F(TableKeysTest, KeysTypeIntoTheChatLineWhileItHasTheFocus) {
