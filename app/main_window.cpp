@@ -152,6 +152,8 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   // slots and these buttons alike (space on a focused button would press it
   // behind the frame's back).
   for (QAbstractButton* button : {button7_, button8_}) button->setFocusPolicy(Qt::NoFocus);
+  // Tab leads back to the table from the chat line and its button.
+  setFocusPolicy(Qt::TabFocus);
 
   popup_ = new QMenu(this);
   QAction* quit = popup_->addAction(QText(msg::ExitToMenu));

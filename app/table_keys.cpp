@@ -22,9 +22,14 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm1::TableKey(const QKeyEvent& event) {
-  // The chat line types what is pressed; the window's own shortcuts keep
-  // their modifiers.
-  if (scene_kind_ != Scene::Table || !match_.deal.GameRunning || chatLine_->hasFocus()) return false;
+  if (scene_kind_ != Scene::Table || !match_.deal.GameRunning) return false;
+  // The chat line types what is pressed, and Escape gives the keys back to
+  // the table; the window's own shortcuts keep their modifiers.
+  if (chatLine_->hasFocus()) {
+    if (event.key() != Qt::Key_Escape) return false;
+    setFocus();
+    return true;
+  }
   if (event.modifiers() != Qt::NoModifier && event.modifiers() != Qt::KeypadModifier) return false;
   const int key = event.key();
   if (key >= Qt::Key_1 && key < Qt::Key_1 + kHandSlots) {

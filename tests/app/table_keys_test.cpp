@@ -338,6 +338,14 @@ TEST_F(TableKeysTest, KeysTypeIntoTheChatLineWhileItHasTheFocus) {
   EXPECT_EQ(line->text(), "1 pt");
   EXPECT_EQ(window.Game().deal.ChosenHandCard, 0);
   EXPECT_EQ(window.Focus(), TableFocus{});
+  QTest::keyClick(line, Qt::Key_Escape);
+  EXPECT_TRUE(window.hasFocus()) << "Escape gives the keys back to the table";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+  EXPECT_EQ(window.Game().deal.ChosenHandCard, 1);
+  EXPECT_EQ(line->text(), "1 pt");
+  line->setFocus();
+  for (int tab = 0; tab < 3 && !window.hasFocus(); ++tab) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(window.hasFocus()) << "Tab leads back to the table";
 }
 
 TEST(TableKeysHelp, EveryLanguageListsTheKeysWithTheButtonsCaptions) {
