@@ -206,6 +206,17 @@ TEST_F(ChatWindowTest, TheRefreshPictureReadsAgainAndWaitsForTheTimer) {
   EXPECT_FALSE(refresh->isHidden());
 }
 
+TEST_F(ChatWindowTest, TheRefreshPictureAnswersTheKeyboard) {
+  poster = FakePoster({kList, kListAfter});
+  const auto window = Open();
+  QWidget* refresh = Find<QWidget>(*window, "Image3");
+  EXPECT_TRUE(refresh->focusPolicy() & Qt::TabFocus) << "Tab reaches it";
+  refresh->setFocus();
+  QTest::keyClick(refresh, Qt::Key_Space);
+  EXPECT_EQ(poster.sent.size(), 2u);
+  EXPECT_EQ(chat.newest, 13);
+}
+
 TEST_F(ChatWindowTest, TheBoxesAreKeptInTheChatFile) {
   poster = FakePoster({kList, kList});
   const auto window = Open();
