@@ -89,7 +89,7 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   options_ = &ownOptions_;
   setWindowTitle(QText(ProductTitle()));
   match_.random = &random_;
-  match_.computer = &computer_;
+  match_.computers.fill(&computer_);
   match_.effects = this;
 
   for (int seat = 1; seat <= kSeats; ++seat) {
