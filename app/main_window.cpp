@@ -66,7 +66,9 @@ QString ActionText(ActionCaption caption) {
 }  // namespace
 
 TForm1::TForm1(int windowSize, std::uint64_t seed)
-    : random_(seed ? DealRandom(seed) : DealRandom::FromClock()),
+    : seed_(seed ? seed : DealRandom::ClockSeed()),
+      random_(seed_),
+      computers_(std::make_unique<SeatComputers>(SeatStrengths{}, seed_)),
       pictures_([this](const QString& line) { ShowNotice(line, {}, {}, this); }),
       timer1_([this] { TickScene(); }),
       menu_(this, MenuActionsOf()),
@@ -89,7 +91,7 @@ TForm1::TForm1(int windowSize, std::uint64_t seed)
   options_ = &ownOptions_;
   setWindowTitle(QText(ProductTitle()));
   match_.random = &random_;
-  match_.computer = &computer_;
+  computers_->PlaceAt(match_);
   match_.effects = this;
 
   for (int seat = 1; seat <= kSeats; ++seat) {
@@ -332,7 +334,18 @@ void TForm1::StartGame(int slot, const LoadedPlayer& player) {
   StartDeal(match_, false);
 }
 
+// Each computer seat of the game plays at the strength the options give it;
+// a network host's computer plays seat 2's.
+void TForm1::SeatTheComputers() {
+  SeatStrengths strengths{};
+  strengths[1] = options_->cards.computerStrengths[0];
+  strengths[2] = options_->cards.computerStrengths[1];
+  computers_ = std::make_unique<SeatComputers>(strengths, seed_);
+  computers_->PlaceAt(match_);
+}
+
 void TForm1::PrepareGame(int slot, const LoadedPlayer& player) {
+  SeatTheComputers();
   records_.Begin(slot, player, options_->general.netGame);
   menu_.Hide();
   scene_kind_ = Scene::Table;

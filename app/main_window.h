@@ -22,7 +22,7 @@
 #include "club/club_game.h"
 #include "club/club_session.h"
 #include "core/match.h"
-#include "opponents/greedy_computer.h"
+#include "opponents/seat_computers.h"
 #include "platform/clock.h"
 #include "settings/options.h"
 #include "presentation/card_pictures.h"
@@ -203,6 +203,7 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void UseCardOptions();
   void KeepFallbacks();
   void ShowTable(bool shown);
+  void SeatTheComputers();
   // Everything a game needs before its first deal: the player, the table.
   void PrepareGame(int slot, const LoadedPlayer& player);
   MenuActions MenuActionsOf();
@@ -306,8 +307,10 @@ class TForm1 : public QWidget, public TableEffects, public FlightSurface {
   void NameTableParts();
   void Ripple(QWidget* control, QPoint at, bool wanted);
 
+  // The game's seed: the shuffle's, and with each seat the expert computer's.
+  std::uint64_t seed_;
   DealRandom random_;
-  GreedyComputer computer_;
+  std::unique_ptr<SeatComputers> computers_;
   Match match_;
   CardSettings cardSettings_;
   CardPictures pictures_;

@@ -29,7 +29,7 @@ struct Position {
   Position() {
     match.kind.NetGame = true;
     match.kind.Role = mt::NetRole::SecondParticipant;
-    match.computer = &computer;
+    match.computers.fill(&computer);
     match.effects = &effects;
     mt::AssignSeats(match);
     mt::DealState& deal = match.deal;

@@ -4,13 +4,13 @@
 
 namespace mt {
 
-DealRandom DealRandom::FromClock() {
+std::uint64_t DealRandom::ClockSeed() {
   // The clock alone gives two programs started in the same instant the same
   // deals; the system's random device tells them apart.
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   std::random_device device;
   const std::uint64_t noise = std::uint64_t{device()} << 32 | device();
-  return DealRandom(static_cast<std::uint64_t>(now) ^ noise);
+  return static_cast<std::uint64_t>(now) ^ noise;
 }
 
 int DealRandom::Below(int n) {

@@ -11,7 +11,9 @@ namespace mt {
 class DealRandom {
  public:
   explicit DealRandom(std::uint64_t seed) : engine_(seed) {}
-  static DealRandom FromClock();
+  static DealRandom FromClock() { return DealRandom(ClockSeed()); }
+  // A seed from the clock and the system's random device.
+  static std::uint64_t ClockSeed();
 
   // A uniformly drawn integer 0 .. n-1.
   int Below(int n);

@@ -33,7 +33,7 @@ PerSeat<SeatControl> SeatControlsOf(const GameKind& kind) {
 void AssignSeats(Match& match) {
   const PerSeat<SeatControl> controls = SeatControlsOf(match.kind);
   for (int seat = 1; seat <= kSeats; ++seat)
-    match.seats[seat] = {controls[seat], controls[seat] == SeatControl::Computer ? match.computer : nullptr};
+    match.seats[seat] = {controls[seat], controls[seat] == SeatControl::Computer ? match.computers[seat] : nullptr};
 }
 
 MoveUnderWay::MoveUnderWay(Match& match) : match_(match), outermost_(!match.busy) { match_.busy = true; }

@@ -79,11 +79,12 @@ struct Match {
   DealButtons buttons;
   PlayerStanding player;
   PerSeat<std::string> SeatNames;
-  // Set when a game starts, from the kind of game and `computer`.
+  // Set when a game starts, from the kind of game and `computers`.
   PerSeat<SeatController> seats;
 
-  // Plays this machine's computer seats; a game with computer seats needs one.
-  ComputerPlayer* computer = nullptr;
+  // The computer player of each seat this machine's computer plays; a game
+  // with computer seats needs them. Seats may differ in strength.
+  PerSeat<ComputerPlayer*> computers{};
   DealRandom* random = nullptr;
   TableEffects* effects = nullptr;
 

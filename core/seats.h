@@ -23,6 +23,10 @@ struct TurnPlan {
   int layHandSlot = 0;  // the card to lay when there is no capture
 };
 
+// The strengths a computer seat may play at: the classic computer of the
+// game, or the expert that searches over the cards it cannot see.
+enum class ComputerStrength : std::uint8_t { Classic, Expert };
+
 // A strength of computer play. The tick asks it for the seat to move's plan.
 class ComputerPlayer {
  public:

@@ -2,9 +2,12 @@
 // Every user setting of the program, with its default, in one plain record.
 // Texts are single-byte code page 1251 bytes, as the options file holds them.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "core/seats.h"
 
 #include "util/club_address_defaults.h"
 
@@ -77,6 +80,9 @@ struct CardOptions {
   int backStyle = 0;
   bool alwaysOneBack = false;
   bool figuresHavePoints = false;
+  // The strength of the computer at seats 1 and 2 (entries 0 and 1); a network
+  // host's computer plays seat 2's.
+  std::array<ComputerStrength, 2> computerStrengths{};
   bool operator==(const CardOptions&) const = default;
 };
 

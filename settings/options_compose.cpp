@@ -30,6 +30,10 @@ std::string Text(std::string_view text, std::string_view fallback, std::size_t m
   return line.size() < minLength ? OneLine(fallback) : line;
 }
 
+// An expert seat is 'E'; a classic one keeps the '#' that files without
+// strengths hold there, so such a file reads as classic everywhere.
+char StrengthMark(ComputerStrength strength) { return strength == ComputerStrength::Expert ? 'E' : '#'; }
+
 std::string Address(const std::string& stored, const char* fallback) {
   return DecipherAddress(stored) ? stored : fallback;
 }
@@ -52,7 +56,8 @@ std::string ComposeOptions(const Options& options, std::string_view defaultName)
       "<# Decks>",
       TwoDigits(cards.backStyle, kBackStyleRange, defaults.cards.backStyle) + (cards.alwaysOneBack ? "1" : "0"),
       "<# Individual>",
-      std::string(cards.figuresHavePoints ? "1" : "0") + "#####",
+      std::string(cards.figuresHavePoints ? "1" : "0") + StrengthMark(cards.computerStrengths[0]) +
+          StrengthMark(cards.computerStrengths[1]) + "###",
       "<# Fonts>",
       face(fonts.decor, defaults.fonts.decor),
       face(fonts.serif, defaults.fonts.serif),

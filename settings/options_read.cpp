@@ -71,6 +71,14 @@ struct Field {
     }
   }
 
+  // 'E' for the expert; '#', or nothing in a short line, for the classic
+  // computer; anything else reads as classic and is noted.
+  ComputerStrength Strength(std::size_t at) const {
+    const char c = at < text.size() ? text[at] : '#';
+    if (c != '#' && c != 'E') Unread(static_cast<int>(at) + 1);
+    return c == 'E' ? ComputerStrength::Expert : ComputerStrength::Classic;
+  }
+
   // True for "1", false for "0"; anything else reads as false and is noted.
   bool Bit(std::size_t at) const {
     const char c = at < text.size() ? text[at] : '\0';
@@ -178,7 +186,9 @@ OptionsReading ReadOptions(std::string_view bytes, std::string_view defaultName)
   }
   backs.TakeNumber(reading.options.cards.backStyle, kBackStyleRange, 1, 2);
   reading.options.cards.alwaysOneBack = backs.Bit(2);
-  reading.options.cards.figuresHavePoints = field(8).Bit(0);
+  const Field individual = field(8);
+  reading.options.cards.figuresHavePoints = individual.Bit(0);
+  reading.options.cards.computerStrengths = {individual.Strength(1), individual.Strength(2)};
 
   for (const ChainLink& link : kChain) {
     const Field here = field(link.line);

@@ -333,6 +333,15 @@ QWidget* TFormOptions::MakeGameTab() {
   auto* main = new QVBoxLayout(gameMain_);
   figures_ = NamedCheck("CheckBox5", gameMain_);
   main->addWidget(figures_);
+  auto* strengthRows = new QGridLayout;
+  for (int i = 0; i < 2; ++i) {
+    strengthLabels_[i] = new QLabel(gameMain_);
+    strengths_[i] = NamedCombo(i == 0 ? "ComboBoxStrength1" : "ComboBoxStrength2", gameMain_);
+    strengthRows->addWidget(strengthLabels_[i], i, 0);
+    strengthRows->addWidget(strengths_[i], i, 1);
+  }
+  strengthRows->setColumnStretch(2, 1);
+  main->addLayout(strengthRows);
   layout->addWidget(gameMain_);
   layout->addStretch(1);
   return page;
@@ -519,6 +528,11 @@ void TFormOptions::Connect() {
     });
   };
   list(windowSize_, &TFormOptions::OnWindowSize);
+  for (std::size_t i = 0; i < 2; ++i)
+    connect(strengths_[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
+      if (!loading_ && index >= 0)
+        options_.cards.computerStrengths[i] = index == 1 ? ComputerStrength::Expert : ComputerStrength::Classic;
+    });
   list(language_, &TFormOptions::OnLanguage);
   list(decks_, &TFormOptions::OnDeck);
   list(backs_, &TFormOptions::OnBackStyle);
@@ -587,6 +601,8 @@ void TFormOptions::Relabel() {
 
   gameMain_->setTitle(QText(msg::Main));
   figures_->setText(QText(msg::FiguresHasPoints));
+  for (std::size_t i = 0; i < 2; ++i)
+    strengthLabels_[i]->setText(QText(msg::ComputerStrength) + " " + QString::number(i + 1));
 
   scaleLabel_->setText(QText(msg::Scale));
   fontDefault_->setText(QText(msg::Default));
@@ -637,6 +653,7 @@ void TFormOptions::FillLists() {
       if (!faces.contains(family, Qt::CaseInsensitive)) faces << family;
     fontFace_->addItems(faces);
   }
+  for (QComboBox* strength : strengths_) SetEntries(strength, {QText(msg::StrengthClassic), QText(msg::StrengthExpert)});
   SetEntries(gifSource_, {QText(msg::SaveContentsOfOnlyTheMain), QText(msg::SaveScreenContents)});
   SetEntries(menuDesign_, {QStringLiteral("1"), QStringLiteral("2")});
   SetEntries(tableDesign_, {QStringLiteral("1"), QStringLiteral("2")});
@@ -669,6 +686,8 @@ void TFormOptions::LoadControls() {
     modificationChoices_[i]->setEnabled(modification.enabled[i]);
   }
   figures_->setChecked(options_.cards.figuresHavePoints);
+  for (std::size_t i = 0; i < 2; ++i)
+    strengths_[i]->setCurrentIndex(options_.cards.computerStrengths[i] == ComputerStrength::Expert ? 1 : 0);
 
   backgroundKind_->setCurrentIndex(options_.background.kind - 1);
   backgroundColour_->setCurrentIndex(options_.background.colour);

@@ -170,6 +170,9 @@ class TFormOptions : public QDialog {
   // Game
   QGroupBox* gameMain_ = nullptr;
   QCheckBox* figures_ = nullptr;
+  // The strength of the computer at seats 1 and 2.
+  std::array<QLabel*, 2> strengthLabels_{};
+  std::array<QComboBox*, 2> strengths_{};
   // Fonts
   QComboBox *fontRole_ = nullptr, *fontFace_ = nullptr;
   QLabel *scaleLabel_ = nullptr, *attention_ = nullptr;

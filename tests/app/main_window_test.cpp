@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QDir>
 #include <QImageReader>
+#include <array>
 #include <memory>
 
 #include "app/main_window.h"
@@ -22,6 +23,7 @@
 #include "club/http_poster.h"
 #include "core/turn.h"
 #include "lang/apply_language.h"
+#include "opponents/expert_computer.h"
 #include "platform/clock.h"
 #include "presentation/cards_button.h"
 #include "presentation/cursors.h"
@@ -394,6 +396,25 @@ TEST_F(WindowTest, AWholeDealRunsOnTheTickWithFlightsAndPauses) {
   for (int slot = 1; slot <= kPlaySlot; ++slot) onTable += !m.deal.Table[slot].IsEmpty();
   EXPECT_EQ(cards + left + onTable, kDeckSize);
   EXPECT_FALSE(FlightShowing());
+}
+
+TEST_F(WindowTest, EachComputerSeatPlaysAtTheStrengthOfTheOptions) {
+  constexpr ComputerStrength C = ComputerStrength::Classic, E = ComputerStrength::Expert;
+  const std::array<ComputerStrength, 2> cases[] = {{C, C}, {E, C}, {C, E}, {E, E}};
+  for (const auto& strengths : cases) {
+    Options options;
+    options.cards.computerStrengths = strengths;
+    window.UseOptions(options);
+    window.StartGame("Mr.X");
+    const Match& m = window.Game();
+    for (int seat = 1; seat <= 2; ++seat) {
+      SCOPED_TRACE(seat);
+      ASSERT_EQ(m.ControlOf(seat), SeatControl::Computer);
+      const bool expert = dynamic_cast<ExpertComputer*>(m.seats[seat].computer) != nullptr;
+      EXPECT_EQ(expert, strengths[static_cast<std::size_t>(seat - 1)] == E);
+      EXPECT_NE(m.seats[seat].computer, nullptr);
+    }
+  }
 }
 
 TEST_F(WindowTest, SwitchingTheLanguageRelabelsTheTable) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
+#include <vector>
 
+#include "core/legality.h"
 #include "core/start_deal.h"
 #include "core/turn.h"
-#include "opponents/greedy_computer.h"
+#include "opponents/seat_computers.h"
 #include "tests/support/deal_fixture.h"
 #include "tools/match/match_play.h"
 
@@ -56,12 +59,40 @@ class ScoreWatch : public TableEffects {
   void DealScored(const SeatPoints& p) override { points = p; }
 };
 
-void PlayCheckedDeals(bool figures, std::uint64_t seed, int deals) {
+// Holds every plan of the computer player it stands for to the core's own
+// legality checks before the move is made.
+class LegalityWatch : public ComputerPlayer {
+ public:
+  explicit LegalityWatch(ComputerPlayer& computer) : computer_(computer) {}
+  int plans = 0;
+  TurnPlan PlanTurn(const DealState& deal, int seat) override {
+    const TurnPlan plan = computer_.PlanTurn(deal, seat);
+    ++plans;
+    if (plan.captureHandSlot > 0) {
+      EXPECT_TRUE(IsLegalCapture(deal, plan.captureHandSlot, plan.takeSet)) << "seat " << seat;
+    } else if (HasFreeSlot(deal)) {
+      EXPECT_TRUE(IsLegalPut(deal, plan.layHandSlot, FirstFreeSlot(deal))) << "seat " << seat;
+    }
+    return plan;
+  }
+
+ private:
+  ComputerPlayer& computer_;
+};
+
+// A small search keeps the expert's deals quick; its moves are as legal at any budget.
+constexpr int kTestSamples = 3;
+
+void PlayCheckedDeals(bool figures, std::uint64_t seed, int deals, const SeatStrengths& strengths = {}) {
   ScoreWatch watch;
   DealRandom random(seed);
-  GreedyComputer computer;
+  SeatComputers computers(strengths, seed, kTestSamples);
+  std::vector<std::unique_ptr<LegalityWatch>> watches;
   Match match;
-  match.computer = &computer;
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    watches.push_back(std::make_unique<LegalityWatch>(*computers.Of(seat)));
+    match.computers[seat] = watches.back().get();
+  }
   match.random = &random;
   match.effects = &watch;
   match.options.FiguresHavePoints = figures;
@@ -90,6 +121,7 @@ void PlayCheckedDeals(bool figures, std::uint64_t seed, int deals) {
       }
     }
     ASSERT_TRUE(match.deal.DealOver);
+    ASSERT_FALSE(testing::Test::HasFailure()) << "stopped at the first faulty deal";
     const SeatPoints& p = watch.points;
     EXPECT_LE(p[1] + p[2] + p[3], 5);
     if (!watch.blocked) {
@@ -102,6 +134,16 @@ void PlayCheckedDeals(bool figures, std::uint64_t seed, int deals) {
 
 TEST(WholeDeals, ClassicRuleKeepsEveryInvariant) { PlayCheckedDeals(false, 2024, 400); }
 TEST(WholeDeals, FiguresHavePointsKeepsEveryInvariant) { PlayCheckedDeals(true, 77, 400); }
+
+// Seat 1 is moved by the tick, seat 3 by clicks: both ways of playing a plan.
+SeatStrengths ExpertAtOneAndThree() {
+  SeatStrengths strengths{};
+  strengths[1] = strengths[3] = ComputerStrength::Expert;
+  return strengths;
+}
+
+TEST(WholeDeals, ExpertKeepsEveryInvariantUnderTheClassicRule) { PlayCheckedDeals(false, 2025, 300, ExpertAtOneAndThree()); }
+TEST(WholeDeals, ExpertKeepsEveryInvariantWithFiguresHavePoints) { PlayCheckedDeals(true, 78, 300, ExpertAtOneAndThree()); }
 
 }  // namespace
 }  // namespace mt

@@ -20,7 +20,7 @@ struct Table {
     match.kind = kind;
     match.random = &random;
     match.effects = &fx;
-    match.computer = &computer;
+    match.computers.fill(&computer);
     match.options.FiguresHavePoints = figuresHavePoints;
     match.player.name = "Mr.X                ";
   }

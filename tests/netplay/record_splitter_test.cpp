@@ -219,7 +219,7 @@ struct Client {
     match.kind = test::Network(2);
     match.random = &random;
     match.effects = &fx;
-    match.computer = &computer;
+    match.computers.fill(&computer);
     match.player.name = "Guest               ";
     StartDeal(match, false);
   }

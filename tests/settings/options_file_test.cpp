@@ -243,6 +243,8 @@ TEST(OptionsRoundTrip, EachSettingChangedFromItsDefault) {
       {"BackStyle", [](Options& o) { o.cards.backStyle = 9; }},
       {"AlwaysOneBack", [](Options& o) { o.cards.alwaysOneBack = true; }},
       {"FiguresHavePoints", [](Options& o) { o.cards.figuresHavePoints = true; }},
+      {"seat 1 expert", [](Options& o) { o.cards.computerStrengths[0] = ComputerStrength::Expert; }},
+      {"seat 2 expert", [](Options& o) { o.cards.computerStrengths[1] = ComputerStrength::Expert; }},
       {"DecorFont", [](Options& o) { o.fonts.decor.face = "Arial Black"; }},
       {"SerifFont", [](Options& o) { o.fonts.serif.face = "Georgia"; }},
       {"FixedFont", [](Options& o) { o.fonts.fixed.face = "Terminal"; }},
@@ -524,6 +526,41 @@ TEST(OptionsReading, AnUnreadableOrOutOfRangeNumberKeepsItsDefaultAndIsNamed) {
     EXPECT_TRUE(reading.verdict.Complete()) << "the reading goes on";
     EXPECT_EQ(reading.options.gif.saveGames, true) << "the last lines are still taken";
   }
+}
+
+TEST(OptionsReading, ComputerStrengthsStandInTheIndividualLine) {
+  constexpr ComputerStrength C = ComputerStrength::Classic, E = ComputerStrength::Expert;
+  struct Case {
+    const char* line8;
+    std::array<ComputerStrength, 2> strengths;
+    std::vector<UnreadValue> unread;
+  };
+  const Case cases[] = {
+      {"1#####", {C, C}, {}},  // a file written before the strengths
+      {"1", {C, C}, {}},
+      {"1E####", {E, C}, {}},
+      {"1#E###", {C, E}, {}},
+      {"1EE", {E, E}, {}},
+      {"1X####", {C, C}, {{8, 2}}},
+      {"1#e###", {C, C}, {{8, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line8);
+    const OptionsReading reading = ReadOptions(Join(WithLine(SampleLines(), 8, c.line8)), kName);
+    EXPECT_EQ(reading.options.cards.computerStrengths, c.strengths);
+    EXPECT_TRUE(reading.options.cards.figuresHavePoints);
+    EXPECT_EQ(reading.verdict.unread, c.unread);
+    EXPECT_TRUE(reading.verdict.Complete());
+  }
+}
+
+// A reader that knows nothing of the strengths takes only the first
+// character of line 8: everything else it reads is what the file held.
+TEST(OptionsLayout, StrengthsChangeNothingElseInTheFile) {
+  Options experts = SampleOptions();
+  experts.cards.computerStrengths = {ComputerStrength::Expert, ComputerStrength::Expert};
+  ASSERT_EQ(ComposeOptions(SampleOptions(), kName), Join(SampleLines()));
+  EXPECT_EQ(ComposeOptions(experts, kName), Join(WithLine(SampleLines(), 8, "1EE###")));
 }
 
 TEST(OptionsReading, NumbersMayStandBetweenBlanks) {

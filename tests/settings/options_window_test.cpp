@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +149,30 @@ TEST_F(OptionsWindowTest, EachCheckBoxShowsItsSettingAndWritesItBack) {
       EXPECT_EQ(check.setting(options), !before);
       EXPECT_EQ(calls, std::string(check.action).empty() ? std::vector<std::string>{}
                                                          : std::vector<std::string>{check.action});
+    }
+  }
+}
+
+TEST_F(OptionsWindowTest, EachComputerSeatShowsItsStrengthAndWritesItBack) {
+  constexpr ComputerStrength C = ComputerStrength::Classic, E = ComputerStrength::Expert;
+  const std::array<ComputerStrength, 2> cases[] = {{C, C}, {E, C}, {C, E}, {E, E}};
+  for (const auto& before : cases) {
+    options = Options{};
+    options.cards.computerStrengths = before;
+    auto window = Open();
+    ShowTab(*window, OptionsTab::Game);
+    for (std::size_t i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      auto* list = Find<QComboBox>(*window, i == 0 ? "ComboBoxStrength1" : "ComboBoxStrength2");
+      ASSERT_NE(list, nullptr);
+      ASSERT_EQ(list->count(), 2);
+      EXPECT_EQ(list->itemText(0), "Classic");
+      EXPECT_EQ(list->itemText(1), "Expert");
+      EXPECT_EQ(list->currentIndex(), before[i] == E ? 1 : 0);
+      const std::array<ComputerStrength, 2> other = options.cards.computerStrengths;
+      list->setCurrentIndex(before[i] == E ? 0 : 1);
+      EXPECT_EQ(options.cards.computerStrengths[i], before[i] == E ? C : E);
+      EXPECT_EQ(options.cards.computerStrengths[1 - i], other[1 - i]) << "the other seat keeps its strength";
     }
   }
 }

@@ -62,7 +62,7 @@ GameKind ClubAccount() {
 
 void SetUpPlay(Match& match, int seatToMove, bool figuresHavePoints) {
   static GreedyComputer computer;
-  if (!match.computer) match.computer = &computer;
+  if (!match.computers[1]) match.computers.fill(&computer);
   AssignSeats(match);
   DealState& deal = match.deal;
   deal = DealState{};

@@ -1,10 +1,10 @@
 #include "tools/match/match_play.h"
 
+#include <chrono>
+
 #include "core/deal_state.h"
 #include "core/start_deal.h"
 #include "core/turn.h"
-#include "opponents/find_move.h"
-#include "opponents/greedy_computer.h"
 
 namespace mt {
 namespace {
@@ -15,11 +15,28 @@ class TallyEffects : public TableEffects {
   void ShowNoMove(int) override { ++tally_.blocked; }
   void DealScored(const SeatPoints& points) override {
     ++tally_.deals;
+    tally_.dealPoints.push_back(points);
     for (int seat = 1; seat <= kSeats; ++seat) tally_.seats[seat].points += points[seat];
   }
 
  private:
   MatchTally& tally_;
+};
+
+// Times every move of the computer player it stands for.
+class TimedComputer : public ComputerPlayer {
+ public:
+  TimedComputer(ComputerPlayer& computer, std::vector<double>& moveMs) : computer_(computer), moveMs_(moveMs) {}
+  TurnPlan PlanTurn(const DealState& deal, int seat) override {
+    const auto start = std::chrono::steady_clock::now();
+    const TurnPlan plan = computer_.PlanTurn(deal, seat);
+    moveMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return plan;
+  }
+
+ private:
+  ComputerPlayer& computer_;
+  std::vector<double>& moveMs_;
 };
 
 // A deal has at most 36 plays and 3 refills; every step of the loop makes a
@@ -31,15 +48,18 @@ constexpr int kMaxStepsPerDeal = 200;
 void PlayerTurn(Match& match) {
   const DealState& deal = match.deal;
   if (deal.SeatToMove != kPlayerSeat || deal.DealOver || deal.HandCount[kPlayerSeat] == 0) return;
-  const MoveSearch move = FindMoveFor(deal, kPlayerSeat);
-  if (move.handSlot > 0) {
-    ClickHandCard(match, move.handSlot);
+  // Without a computer player of its own, seat 3 clicks as the classic computer plays.
+  GreedyComputer classic;
+  ComputerPlayer& computer = match.computers[kPlayerSeat] ? *match.computers[kPlayerSeat] : classic;
+  const TurnPlan plan = computer.PlanTurn(deal, kPlayerSeat);
+  if (plan.captureHandSlot > 0) {
+    ClickHandCard(match, plan.captureHandSlot);
     ClickTableSlot(match, kPlaySlot);
     for (int slot = 1; slot <= kTableSlots; ++slot)
-      if (move.takeSet.Has(slot)) ClickTableSlot(match, slot);
+      if (plan.takeSet.Has(slot)) ClickTableSlot(match, slot);
     PressAction(match);
   } else if (HasFreeSlot(deal)) {
-    ClickHandCard(match, ChooseCardToLay(deal.Hands[kPlayerSeat], deal.FiguresHavePoints));
+    ClickHandCard(match, plan.layHandSlot);
     ClickTableSlot(match, FirstFreeSlot(deal));
   }
 }
@@ -57,9 +77,15 @@ MatchTally PlayDeals(const MatchPlayOptions& options) {
   MatchTally tally;
   TallyEffects effects(tally);
   DealRandom random(options.seed);
-  GreedyComputer computer;
+  SeatComputers computers(options.strengths, options.seed, options.expertSamples);
+  std::vector<std::unique_ptr<TimedComputer>> timed;
   Match match;
-  match.computer = &computer;
+  computers.PlaceAt(match);
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    if (options.strengths[seat] != ComputerStrength::Expert) continue;
+    timed.push_back(std::make_unique<TimedComputer>(*computers.Of(seat), tally.expertMoveMs));
+    match.computers[seat] = timed.back().get();
+  }
   match.random = &random;
   match.effects = &effects;
   match.options.FiguresHavePoints = options.figuresHavePoints;

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/match.h"
+#include "opponents/seat_computers.h"
 
 namespace mt {
 
@@ -14,6 +16,8 @@ struct MatchPlayOptions {
   int deals = 1000;
   std::uint64_t seed = 1;
   bool figuresHavePoints = false;
+  SeatStrengths strengths{};  // every seat classic unless set
+  int expertSamples = kExpertSamples;
 };
 
 struct SeatTally {
@@ -27,10 +31,13 @@ struct MatchTally {
   int deals = 0;
   int blocked = 0;  // deals that ended with "No move"
   PerSeat<SeatTally> seats{};
+  std::vector<SeatPoints> dealPoints;  // each deal's points, in the order played
+  std::vector<double> expertMoveMs;    // the time of every expert seat's move
 };
 
 // Seat 3's move made with clicks: choose, put, mark and take, or choose and
-// lay. Does nothing when seat 3 is not to move or has no move.
+// lay, as the match's computer player for seat 3 plans it (the classic one
+// when it has none). Does nothing when seat 3 is not to move or has no move.
 void PlayerTurn(Match& match);
 
 // Plays one deal from "To Begin" to its score. Returns false if the deal did

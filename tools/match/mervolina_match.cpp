@@ -3,12 +3,17 @@
 //   --deals N   deals to play (default 1000; a network game's, 20)
 //   --seed S    seed of the shuffle; the same seed gives the same deals
 //   --figures   play with "Figures has points"
+//   --strength SEAT:STRENGTH  seat 1-3 plays "classic" (the default) or
+//               "expert"; repeatable
+//   --compare SEAT  plays the deals twice, the seat classic and then expert,
+//               and prints the expert's gain per deal and its time per move
 // Or one machine of a network game, its own seat played by the computer:
 //   --host PORT       deal and play as the host (0: any free port, printed)
 //   --join HOST:PORT  play as a client of that host
 //   --name NAME       the player's name (default "Mr.X")
 //   --clients N       the host starts once 1 or 2 clients joined (default 2)
 //   --pause MS        play one pass of the game's loop every MS milliseconds
+//   --strength S:X    as above, for this machine's own seat
 // Or one seat of a tournament table, played by the computer:
 //   --tournament HOST:PORT  the club server whose table script gives the seat
 //   --table T               the table, 1-10 (default 1)
@@ -25,6 +30,7 @@
 #include "tools/cli/command_line.h"
 #include "tools/match/match_play.h"
 #include "tools/match/net_run.h"
+#include "tools/match/strength_compare.h"
 #include "tools/match/tour_run.h"
 
 namespace {
@@ -44,6 +50,16 @@ std::optional<std::pair<std::string, int>> HostAndPort(mt::CommandLine& args, co
   return std::pair{address->substr(0, colon), std::stoi(port)};
 }
 
+void PrintComparison(const mt::MatchPlayOptions& options, int seat) {
+  const auto start = std::chrono::steady_clock::now();
+  const mt::StrengthComparison c = mt::CompareStrength(options, seat);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("compare seat=%d rule=%s deals=%d classic=%.3f expert=%.3f gain=%+.3f ci95=[%+.3f,%+.3f] "
+              "moves=%zu move_ms_median=%.2f move_ms_p90=%.2f seconds=%.0f\n",
+              seat, options.figuresHavePoints ? "figures" : "classic", c.deals, c.classicMean, c.expertMean,
+              c.gain, c.gain - c.halfWidth, c.gain + c.halfWidth, c.moves, c.medianMs, c.p90Ms, seconds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +67,7 @@ int main(int argc, char** argv) {
   mt::NetRunOptions net;
   mt::TourRunOptions tour;
   bool network = false, dealsGiven = false, tournament = false;
+  int compareSeat = 0;
   mt::CommandLine args(argc, argv);
   while (const auto flag = args.NextFlag()) {
     if (*flag == "--figures") {
@@ -60,6 +77,15 @@ int main(int argc, char** argv) {
       dealsGiven = true;
     } else if (*flag == "--seed") {
       if (const auto seed = args.Number(0, std::numeric_limits<unsigned long long>::max())) options.seed = *seed;
+    } else if (*flag == "--strength") {
+      const auto text = args.Text();
+      const auto strength = text ? mt::ParseSeatStrength(*text) : std::nullopt;
+      if (strength)
+        options.strengths[strength->first] = strength->second;
+      else if (text)
+        args.Refuse("--strength wants SEAT:STRENGTH with a seat of 1-3 and classic or expert, not " + *text);
+    } else if (*flag == "--compare") {
+      if (const auto seat = args.Number(1, 3)) compareSeat = static_cast<int>(*seat);
     } else if (*flag == "--host") {
       network = net.host = true;
       if (const auto port = args.Number(0, 65535)) net.port = static_cast<int>(*port);
@@ -90,12 +116,15 @@ int main(int argc, char** argv) {
   if (!args.Failed() && tournament && (tour.nick.empty() || tour.password.empty()))
     args.Refuse("--tournament wants --nick and --password of a club member");
   if (!args.Failed() && tournament && network) args.Refuse("--tournament plays neither --host nor --join");
+  if (!args.Failed() && compareSeat != 0 && (network || tournament))
+    args.Refuse("--compare plays on this machine alone, without --host, --join or --tournament");
   if (args.Failed()) {
     std::fprintf(stderr,
-                 "mervolina-match: %s\nusage: mervolina-match [--deals N] [--seed S] [--figures]\n"
+                 "mervolina-match: %s\nusage: mervolina-match [--deals N] [--seed S] [--figures] "
+                 "[--strength SEAT:STRENGTH]... [--compare SEAT]\n"
                  "       mervolina-match --host PORT [--name NAME] [--deals N] [--seed S] [--figures] "
-                 "[--clients N] [--pause MS]\n"
-                 "       mervolina-match --join HOST:PORT [--name NAME] [--pause MS]\n"
+                 "[--clients N] [--pause MS] [--strength SEAT:STRENGTH]\n"
+                 "       mervolina-match --join HOST:PORT [--name NAME] [--pause MS] [--strength SEAT:STRENGTH]\n"
                  "       mervolina-match --tournament HOST:PORT [--table T] --nick N --password P [--pause MS]\n",
                  args.Error().c_str());
     return 2;
@@ -107,7 +136,13 @@ int main(int argc, char** argv) {
     net.play.deals = dealsGiven ? options.deals : 20;
     net.play.seed = options.seed;
     net.play.figuresHavePoints = options.figuresHavePoints;
+    net.play.strengths = options.strengths;
     return mt::RunNetGame(net);
+  }
+
+  if (compareSeat != 0) {
+    PrintComparison(options, compareSeat);
+    return 0;
   }
 
   const auto start = std::chrono::steady_clock::now();

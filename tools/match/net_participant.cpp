@@ -15,8 +15,8 @@ constexpr int kMostPassesPerStep = 100000;
 }  // namespace
 
 NetParticipant::NetParticipant(Role role, net::Wire& wire, const NetPlayOptions& options)
-    : role_(role), options_(options), random_(options.seed) {
-  match_.computer = &computer_;
+    : role_(role), options_(options), random_(options.seed), computers_(options.strengths, options.seed) {
+  computers_.PlaceAt(match_);
   match_.random = &random_;
   match_.effects = this;
   match_.options.FiguresHavePoints = options.figuresHavePoints;

@@ -10,7 +10,7 @@
 
 #include "core/match.h"
 #include "netplay/machine_session.h"
-#include "opponents/greedy_computer.h"
+#include "opponents/seat_computers.h"
 #include "tools/match/match_play.h"
 
 namespace mt {
@@ -21,6 +21,8 @@ struct NetPlayOptions {
   int deals = 20;
   std::uint64_t seed = 1;
   bool figuresHavePoints = false;
+  // This machine's seats: its own (3) and, on a host with one client, its computer's.
+  SeatStrengths strengths{};
 };
 
 class NetParticipant : public TableEffects, public net::SessionEvents {
@@ -80,7 +82,7 @@ class NetParticipant : public TableEffects, public net::SessionEvents {
   Role role_;
   NetPlayOptions options_;
   DealRandom random_;
-  GreedyComputer computer_;
+  SeatComputers computers_;
   Match match_;
   net::MachineSession session_;
   MatchTally tally_;

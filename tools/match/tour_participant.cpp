@@ -13,7 +13,7 @@ constexpr int kMostPassesPerStep = 100000;
 
 TourParticipant::TourParticipant(net::Wire& wire, int seat, const std::string& token, const std::string& nick)
     : session_(match_, wire, *this, seat, token), nick_(nick) {
-  match_.computer = &computer_;
+  match_.computers.fill(&computer_);
   match_.random = &random_;
   match_.effects = this;
   match_.options.FlyCards = false;
