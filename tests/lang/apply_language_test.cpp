@@ -22,7 +22,7 @@ class FakeMainWindow : public QWidget {
       (new QPushButton(this))->setObjectName(name);
     (new QLabel(this))->setObjectName("Panel4");
     auto* popup = new QMenu(this);
-    for (const char* name : {"GenCount", "Quit", "ChangeName", "MSpeed", "Help", "About", "MRadio", "MChat"})
+    for (const char* name : {"GenCount", "Quit", "ChangeName", "MSpeed", "Help", "About", "MRadio", "MChat", "MKeys"})
       popup->addAction(QString())->setObjectName(name);
   }
   int clubTableMode = 1;

@@ -58,7 +58,7 @@ std::vector<NamedText> TextsOf(int lang) {
 }
 
 TEST(Texts, EveryEntryHasATextInEveryLanguage) {
-  EXPECT_EQ(kMessageCount, 426);
+  EXPECT_EQ(kMessageCount, 429);
   for (int i = 0; i < kMessageCount; ++i)
     for (int lang = 0; lang < kLanguages; ++lang)
       EXPECT_FALSE(TextIn(Message{i}, lang).empty()) << kMessageNames[i] << " in " << LanguageCode(lang);
