@@ -70,6 +70,18 @@ std::optional<ProfileRow> ProfileRowAt(int x, int y) {
   return kProfileRows[static_cast<std::size_t>(row)];
 }
 
+int ProfileRowTop(ProfileRow row) { return kProfileRowsTop + static_cast<int>(row) * kProfileRowHeight; }
+
+std::optional<ProfileRow> NextFilledRow(const TInfo14& info, std::optional<ProfileRow> from, int step) {
+  const int count = static_cast<int>(kProfileRows.size());
+  int k = from ? static_cast<int>(*from) + step : (step > 0 ? 0 : count - 1);
+  for (; k >= 0 && k < count; k += step) {
+    const ProfileRow row = kProfileRows[static_cast<std::size_t>(k)];
+    if (!ProfileValue(info, row).empty()) return row;
+  }
+  return std::nullopt;
+}
+
 const std::string& ProfileValue(const TInfo14& info, ProfileRow row) {
   switch (row) {
     case ProfileRow::About: return info.about;

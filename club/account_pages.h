@@ -45,9 +45,16 @@ inline constexpr int kProfileRowHeight = 31;
 
 // The row under a click on the page; nothing outside the text column.
 std::optional<ProfileRow> ProfileRowAt(int x, int y);
+// The top of a row on the page.
+int ProfileRowTop(ProfileRow row);
 
 // The value of a row (code page 1251).
 const std::string& ProfileValue(const TInfo14& info, ProfileRow row);
+
+// The next row from `from`, `step` rows at a time (1 down, -1 up), that
+// holds a value: a row without one has nothing to copy or open. From no row
+// the first (going down) or the last (going up); nothing past either end.
+std::optional<ProfileRow> NextFilledRow(const TInfo14& info, std::optional<ProfileRow> from, int step);
 
 // What a click on a row does with its value: addresses open in the
 // browser, everything else is copied to the clipboard.

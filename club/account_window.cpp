@@ -19,6 +19,7 @@
 #include "club/club_widgets.h"
 #include "club/countries.h"
 #include "club/country_flags.h"
+#include "club/profile_row_keys.h"
 #include "club/profile_window.h"
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
@@ -279,7 +280,12 @@ void TFAcc1::MakePresidentPage(QWidget* page) {
   presidentPicture_ = new PagePicture(page, "ImageAcc6");
   presidentPicture_->CoverParent();
   presidentPicture_->onResize = [this] { PaintPresidentPage(); };
-  presidentPicture_->onRelease = [this](QPoint at) { ClickPresident(at); };
+  presidentPicture_->onRelease = [this](QPoint at) {
+    if (const std::optional<ProfileRow> row = ProfileRowAt(at.x(), at.y())) UsePresidentRow(*row);
+  };
+  presidentRows_ = new ProfileRowKeys(
+      presidentPicture_, [this] { return session_.president ? &*session_.president : nullptr; },
+      [this](ProfileRow row) { UsePresidentRow(row); });
 }
 
 void TFAcc1::changeEvent(QEvent* event) {
@@ -505,6 +511,7 @@ void TFAcc1::PaintPresidentPage() {
   const bool nobody = session_.topTen && session_.topTen->empty();
   PaintProfilePage(presidentPicture_, session_.president ? &*session_.president : nullptr, session_.presidentPhoto,
                    QText(msg::PresidentOfTheOrder), nobody ? QString() : QText(msg::NoConnect));
+  presidentRows_->Follow();
   if (!session_.president || presidentPicture_->Picture().isNull()) return;
   const TZorTop10& first = session_.topTen->front();
   QPainter painter(&presidentPicture_->Picture());
@@ -642,13 +649,11 @@ void TFAcc1::EditProfile() {
   Refresh();
 }
 
-void TFAcc1::ClickPresident(QPoint at) {
+void TFAcc1::UsePresidentRow(ProfileRow row) {
   if (!session_.president) return;
-  const std::optional<ProfileRow> row = ProfileRowAt(at.x(), at.y());
-  if (!row) return;
-  const std::string& value = ProfileValue(*session_.president, *row);
+  const std::string& value = ProfileValue(*session_.president, row);
   if (value.empty()) return;
-  if (ClickOf(*row) == RowClick::Open) {
+  if (ClickOf(row) == RowClick::Open) {
     if (const std::optional<std::string> address = BrowserAddress(value)) {
       QDesktopServices::openUrl(QUrl(FromCp1251(*address)));
       return;

@@ -22,6 +22,8 @@ class QTabWidget;
 namespace mt {
 
 class PagePicture;
+class ProfileRowKeys;
+enum class ProfileRow;
 class TZorCardsButton;
 struct ClubLook;
 
@@ -75,7 +77,8 @@ class TFAcc1 : public QDialog {
   void Refill();
   void Transfer();
   void EditProfile();
-  void ClickPresident(QPoint at);
+  // Copies the row's value, or opens it when it is an address.
+  void UsePresidentRow(ProfileRow row);
   void Notice(Message message);
 
   ClubSession& session_;
@@ -109,6 +112,7 @@ class TFAcc1 : public QDialog {
   QSpinBox* amount_;    // `SpinZorsAddUs`
   // `About me`, `President`
   PagePicture *aboutPicture_, *presidentPicture_;
+  ProfileRowKeys* presidentRows_ = nullptr;
   TZorCardsButton* editProfile_;  // `ButtonAva1`
 };
 

@@ -72,6 +72,21 @@ std::string_view ZodiacName(int sign) { return Nth(word::Zodiac01, sign, 12); }
 std::string_view YearAnimalName(int animal) { return Nth(word::YearAnimal01, animal, 12); }
 std::string_view AnniversarySuffix() { return Text(word::AnniversarySuffix); }
 
+std::string CardWords(int order, int suit) {
+  if (order < 1 || order > 13 || suit < 1 || suit > 4) return {};
+  const std::string_view pattern = Text(word::CardWords);
+  std::string words;
+  for (std::size_t k = 0; k < pattern.size(); ++k) {
+    if (pattern[k] == '%' && k + 1 < pattern.size() && (pattern[k + 1] == '1' || pattern[k + 1] == '2')) {
+      words += pattern[k + 1] == '1' ? Nth(word::Rank01, order, 13) : Nth(word::Suit01, suit, 4);
+      ++k;
+    } else {
+      words += pattern[k];
+    }
+  }
+  return words;
+}
+
 std::string_view CategoryLabel(std::string_view category) {
   for (size_t i = 0; i < kCategories.size(); ++i)
     if (kCategories[i] == category) return Nth(word::CategoryENG, static_cast<int>(i) + 1, 8);

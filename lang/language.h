@@ -3,6 +3,7 @@
 // Texts are UTF-8 and looked up at the moment of use.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "lang/messages.h"  // generated: mt::msg::..., mt::word::...
@@ -56,6 +57,10 @@ std::string_view YearAnimalName(int animal);   // 1 Rat .. 12 Pig
 // "PRA", "KAT"); empty for the categories without one.
 std::string_view CategoryLabel(std::string_view category);
 std::string_view AnniversarySuffix();
+// A card in words for a screen reader: "seven of hearts", "Pik-Dame". `order`
+// 1 two .. 13 ace; `suit` 1 hearts, 2 diamonds, 3 clubs, 4 spades. Empty
+// outside them.
+std::string CardWords(int order, int suit);
 
 // The language stored as the first character of the options file's general
 // flags line: '0'-'9'; anything else (or no file) leaves English.

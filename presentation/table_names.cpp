@@ -8,11 +8,7 @@ namespace mt {
 
 QString CardLabel(Card card) {
   if (card.IsEmpty()) return {};
-  static const char* const kRanks[] = {"", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
-  static const char16_t kSuits[] = {u' ', u'\u2665', u'\u2666', u'\u2663', u'\u2660'};
-  const int order = OrderValue(card), suit = SuitIndex(card);
-  if (order < 1 || order > 13 || suit < 1 || suit > 4) return {};
-  return QString::fromLatin1(kRanks[order]) + QChar(kSuits[suit]);
+  return QText(CardWords(OrderValue(card), SuitIndex(card)));
 }
 
 QString SlotLabel(const DealState& deal, int slot) {

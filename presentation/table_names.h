@@ -1,6 +1,6 @@
 #pragma once
-// What a screen reader says for the table's parts: a card as its rank and
-// suit sign, a hand, a table slot with the card in it.
+// What a screen reader says for the table's parts: a card in words of the
+// current language, a hand, a table slot with the card in it.
 
 #include <QString>
 
@@ -8,11 +8,11 @@
 
 namespace mt {
 
-// "7♥", "Q♠", "10♦"; empty for no card.
+// "seven of hearts", "queen of spades"; empty for no card.
 QString CardLabel(Card card);
-// "Slot 3: 7♥", "Play slot: empty", in the current language.
+// "Slot 3: seven of hearts", "Play slot: empty".
 QString SlotLabel(const DealState& deal, int slot);
-// The seat's hand: "Your hand: 7♥, 9♠", the opponents'
+// The seat's hand: "Your hand: seven of hearts, nine of spades", the opponents'
 // "Left opponent, cards in hand: 4".
 QString HandLabel(const DealState& deal, int seat);
 

@@ -254,12 +254,12 @@ TEST_F(TableKeysTest, AScreenReaderFindsTheHandsSlotsAndButtonsNamed) {
     std::string text;
   };
   const Case cases[] = {
-      {window.Hand(kPlayerSeat), QAccessible::Name, "Your hand: 7\u2665, 9\u2660"},
+      {window.Hand(kPlayerSeat), QAccessible::Name, "Your hand: seven of hearts, nine of spades"},
       {window.Hand(1), QAccessible::Name, "Left opponent, cards in hand: 1"},
       {window.Hand(2), QAccessible::Name, "Right opponent, cards in hand: 0"},
       {window.Table(), QAccessible::Name, "Table"},
       {window.Table(), QAccessible::Description,
-       "Slot 1: 4\u2660; Slot 2: 3\u2666; Slot 3: empty; Slot 4: empty; Slot 5: empty; Slot 6: empty; "
+       "Slot 1: four of spades; Slot 2: three of diamonds; Slot 3: empty; Slot 4: empty; Slot 5: empty; Slot 6: empty; "
        "Slot 7: empty; Slot 8: empty; Play slot: empty"},
       {window.Button7(), QAccessible::Name, "Take"},
       {window.Button8(), QAccessible::Name, "Score"},
@@ -269,9 +269,9 @@ TEST_F(TableKeysTest, AScreenReaderFindsTheHandsSlotsAndButtonsNamed) {
     std::vector<int> keys;
     std::string focused;
   };
-  const Step steps[] = {{{Qt::Key_Right}, "7\u2665"},
+  const Step steps[] = {{{Qt::Key_Right}, "seven of hearts"},
                         {{Qt::Key_Up, Qt::Key_Up}, "Play slot: empty"},
-                        {{Qt::Key_Up, Qt::Key_Left}, "Slot 1: 4\u2660"},
+                        {{Qt::Key_Up, Qt::Key_Left}, "Slot 1: four of spades"},
                         {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}, "Score"}};
   // Whichever list holds the frame names its focused item as the reader asks.
   const auto focusedItem = [this] {
@@ -304,8 +304,8 @@ TEST_F(TableKeysTest, TheHandAndTheTableAreListsOfCardsAndSlots) {
     std::string name;
     bool focused;
   };
-  const Item items[] = {{hand, 0, "7\u2665", false},           {hand, 1, "9\u2660", true},
-                        {table, 0, "Slot 1: 4\u2660", false},  {table, 1, "Slot 2: 3\u2666", false},
+  const Item items[] = {{hand, 0, "seven of hearts", false},           {hand, 1, "nine of spades", true},
+                        {table, 0, "Slot 1: four of spades", false},  {table, 1, "Slot 2: three of diamonds", false},
                         {table, 4, "Slot 5: empty", false},      {table, 8, "Play slot: empty", false}};
   for (const Item& item : items) {
     QAccessibleInterface* part = item.list->child(item.index);
@@ -323,7 +323,7 @@ TEST_F(TableKeysTest, TheHandAndTheTableAreListsOfCardsAndSlots) {
   Press(Qt::Key_2);
   ClickSlot(5);
   ASSERT_EQ(hand->childCount(), 1) << "the hand's list follows the deal";
-  EXPECT_EQ(table->child(4)->text(QAccessible::Name).toStdString(), "Slot 5: 9\u2660");
+  EXPECT_EQ(table->child(4)->text(QAccessible::Name).toStdString(), "Slot 5: nine of spades");
 }
 
 TEST_F(TableKeysTest, KeysTypeIntoTheChatLineWhileItHasTheFocus) {

@@ -129,6 +129,18 @@ class TourWindowTest : public ::testing::Test {
   }
 
   std::optional<TourStanding> StandingOf(const char* nick) { return ReadOwnStanding(poster, nick); }
+  // The game server writes the standings on its own thread after it has told
+  // the seats how the game ended: the member's standing once a game counts.
+  std::optional<TourStanding> SettledStandingOf(const char* nick) {
+    std::optional<TourStanding> standing;
+    QTest::qWaitFor(
+        [&] {
+          standing = StandingOf(nick);
+          return standing && standing->kon > 0;
+        },
+        10'000);
+    return standing;
+  }
 
   test::OwnProgramFolder files;
   test::InstalledClock time;
@@ -161,13 +173,15 @@ TEST_F(TourWindowTest, TheMemberPlaysAWholeGameAtATableAndSeesTheClubsResult) {
   const std::string closing = computers[0]->seat.ClosingLine();
   EXPECT_EQ(closing, computers[1]->seat.ClosingLine());
 
-  // "Exit to menu": the club's standing gives the game's result, and the
-  // lobby opens again.
-  test::ModalAnswers answers;
-  QTest::mouseClick(window.Button8(), Qt::LeftButton);
-  const std::optional<TourStanding> alla = StandingOf("Alla");
+  // The game server settles the standings on its tick after the last move
+  // has gone out, so a moment after the table saw it.
+  const std::optional<TourStanding> alla = SettledStandingOf("Alla");
   ASSERT_TRUE(alla);
   EXPECT_EQ(alla->kon, 1);
+
+  // "Exit to menu": the lobby opens again, with the club's result.
+  test::ModalAnswers answers;
+  QTest::mouseClick(window.Button8(), Qt::LeftButton);
   int results[3] = {};
   ASSERT_EQ(std::sscanf(closing.c_str() + closing.find("results="), "results=%d/%d/%d", &results[0], &results[1],
                         &results[2]),
@@ -205,7 +219,7 @@ TEST_F(TourWindowTest, TheOwnClockRunsOutAndTheGameIsLost) {
   // The server heard the time-out: the others won, and the club counts it.
   for (int i = 0; i < 500 && !(computers[0]->seat.Finished() && computers[1]->seat.Finished()); ++i) QTest::qWait(5);
   for (auto& computer : computers) EXPECT_EQ(computer->seat.Failure(), "player of seat 3 time is up");
-  const std::optional<TourStanding> alla = StandingOf("Alla");
+  const std::optional<TourStanding> alla = SettledStandingOf("Alla");
   ASSERT_TRUE(alla);
   EXPECT_EQ(alla->score, -20);
   EXPECT_EQ(alla->kon, 1);
@@ -228,9 +242,10 @@ TEST_F(TourWindowTest, APlayerWhoLeavesMidGameGivesTheWindowTheWin) {
   EXPECT_TRUE(answers.said[0].contains(QText(msg::YouWon)));
   EXPECT_TRUE(m.buttons.scoreEnabled);
   EXPECT_EQ(m.buttons.score, ScoreCaption::ExitToMenu);
-  for (int i = 0; i < 500 && StandingOf("Vera")->kon == 0; ++i) QTest::qWait(5);
-  EXPECT_EQ(StandingOf("Vera")->score, -20);
-  EXPECT_EQ(StandingOf("Alla")->score, 10);
+  const std::optional<TourStanding> vera = SettledStandingOf("Vera");
+  ASSERT_TRUE(vera);
+  EXPECT_EQ(vera->score, -20);
+  EXPECT_EQ(SettledStandingOf("Alla")->score, 10);
 }
 
 }  // namespace

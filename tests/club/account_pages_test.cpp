@@ -62,6 +62,31 @@ TEST_F(AccountPages, AClickFindsTheRowInTheTextColumn) {
   for (const Case& c : cases) EXPECT_EQ(ProfileRowAt(c.x, c.y), c.row) << c.x << "," << c.y;
 }
 
+TEST_F(AccountPages, TheKeysStepOverRowsWithoutAValue) {
+  TInfo14 info;
+  info.telephone = "123";
+  info.skype = "anna.s";
+  info.youTube = "yt/anna";
+  struct Case {
+    std::optional<ProfileRow> from;
+    int step;
+    std::optional<ProfileRow> next;
+  };
+  const Case cases[] = {
+      {std::nullopt, 1, ProfileRow::Telephone},       {std::nullopt, -1, ProfileRow::YouTube},
+      {ProfileRow::Telephone, 1, ProfileRow::Skype},  {ProfileRow::Skype, 1, ProfileRow::YouTube},
+      {ProfileRow::YouTube, 1, std::nullopt},         {ProfileRow::YouTube, -1, ProfileRow::Skype},
+      {ProfileRow::Telephone, -1, std::nullopt},      {ProfileRow::About, 1, ProfileRow::Telephone},
+      {ProfileRow::Twitter, -1, ProfileRow::Skype},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NextFilledRow(info, c.from, c.step), c.next)
+        << (c.from ? static_cast<int>(*c.from) : -1) << " step " << c.step;
+  EXPECT_EQ(NextFilledRow(TInfo14{}, std::nullopt, 1), std::nullopt) << "an empty profile has no row to frame";
+  for (const ProfileRow row : kProfileRows)
+    EXPECT_EQ(ProfileRowAt(kProfileColumnLeft, ProfileRowTop(row)), row) << "a row's top lies in the row";
+}
+
 TEST_F(AccountPages, ContactsAreCopiedAndAddressesOpened) {
   const std::vector<ProfileRow> copied = {ProfileRow::About, ProfileRow::Telephone, ProfileRow::EMail,
                                           ProfileRow::Skype, ProfileRow::Telegram};

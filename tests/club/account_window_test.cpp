@@ -67,6 +67,16 @@ class AccountWindowTest : public ::testing::Test {
     }
   }
 
+  // The only member with a rating, so the club's President, with `info` as his profile.
+  void President(const std::string& nick, const TInfo14& info) {
+    Member(nick);
+    club::GameResults results;
+    results.kon = 20;
+    results.rating = 3.5;
+    ASSERT_TRUE(server.Store().SaveResults(nick, results));
+    ASSERT_TRUE(SaveProfile(poster, nick, "secret1", info));
+  }
+
   void LogInAs(const std::string& nick) { ASSERT_EQ(LogInMember(session, poster, nick, "secret1"), std::nullopt); }
 
   std::unique_ptr<TFAcc1> Open() {
@@ -318,17 +328,12 @@ TEST_F(AccountWindowTest, ARefillPutsTheCommentOnTheClipboardAndOpensThePaymentP
 }
 
 TEST_F(AccountWindowTest, ThePresidentsRowsAreCopiedOrOpened) {
-  Member("Anna");
-  club::GameResults results;
-  results.kon = 20;
-  results.rating = 3.5;
-  ASSERT_TRUE(server.Store().SaveResults("Anna", results));
   TInfo14 info;
   info.name1 = "Anna";
   info.telegram = "@anna";
   info.vk = "vk.com/anna";
   info.webSite = "file:///etc/passwd";
-  ASSERT_TRUE(SaveProfile(poster, "Anna", "secret1", info));
+  President("Anna", info);
   const auto window = Open();
   ASSERT_TRUE(session.president);
   auto* picture = Find<PagePicture>(*window, "ImageAcc6");
@@ -343,6 +348,48 @@ TEST_F(AccountWindowTest, ThePresidentsRowsAreCopiedOrOpened) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "file:///etc/passwd") << "copied, not opened";
   EXPECT_EQ(browser.opened.size(), 1);
   EXPECT_EQ(answers.said, QStringList({"Copied to clipboard!", "Copied to clipboard!"}));
+}
+
+TEST_F(AccountWindowTest, ThePresidentsRowsAnswerTheKeys) {
+  TInfo14 info;
+  info.telephone = "+7 900";
+  info.vk = "vk.com/anna";
+  info.telegram = "@anna";
+  President("Anna", info);
+  const auto window = Open();
+  ASSERT_TRUE(session.president);
+  Find<QTabWidget>(*window, "PageControl1")->setCurrentIndex(5);
+  auto* picture = Find<PagePicture>(*window, "ImageAcc6");
+  picture->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(picture->hasFocus()) << "the page takes the keyboard";
+  const auto ring = [&] { return picture->findChild<QWidget*>("FocusRing"); };
+  ASSERT_NE(ring(), nullptr);
+  const auto framedRow = [&] { return (ring()->geometry().top() - kProfileRowsTop) / kProfileRowHeight; };
+  EXPECT_TRUE(ring()->isVisible());
+  EXPECT_EQ(framedRow(), static_cast<int>(ProfileRow::Telephone)) << "the first row with a value";
+  EXPECT_EQ(picture->accessibleName(), "+7 900");
+
+  BrowserStandIn browser;
+  ModalAnswers answers;
+  QTest::keyClick(picture, Qt::Key_Up);
+  EXPECT_EQ(framedRow(), static_cast<int>(ProfileRow::Telephone)) << "nothing above the first";
+  QTest::keyClick(picture, Qt::Key_Down);
+  EXPECT_EQ(framedRow(), static_cast<int>(ProfileRow::VK)) << "rows without a value are passed over";
+  QTest::keyClick(picture, Qt::Key_Return);
+  EXPECT_EQ(browser.opened, QStringList{"https://vk.com/anna"});
+  QTest::keyClick(picture, Qt::Key_Down);
+  QTest::keyClick(picture, Qt::Key_Down);
+  EXPECT_EQ(framedRow(), static_cast<int>(ProfileRow::Telegram)) << "nothing below the last";
+  EXPECT_EQ(picture->accessibleName(), "@anna");
+  QTest::keyClick(picture, Qt::Key_Space);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "@anna");
+  EXPECT_EQ(answers.said, QStringList{"Copied to clipboard!"});
+  EXPECT_EQ(browser.opened.size(), 1);
+
+  picture->clearFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(ring()->isVisible()) << "the frame shows only with the focus";
 }
 
 TEST_F(AccountWindowTest, WithoutTheClubThePagesSayNoConnect) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -382,6 +383,35 @@ TEST(Texts, WordTables) {
                                                   {SPA, " aniversario"}, {CZE, ". výročí"}};
   for (const auto& [lang, suffix] : suffixes) EXPECT_EQ(TextIn(word::AnniversarySuffix, lang), suffix);
   SetCurrentLanguage(ENG);
+}
+
+TEST(Texts, CardsInWordsFollowEachLanguagesOrder) {
+  struct Case {
+    int lang, order, suit;
+    std::string words;
+  };
+  const Case cases[] = {
+      {ENG, 6, 1, "seven of hearts"}, {RUS, 13, 4, "туз пик"},       {DEU, 11, 4, "Pik-Dame"},
+      {FRA, 13, 4, "as de pique"},    {SPA, 9, 3, "diez de tréboles"}, {CHI, 9, 1, "紅心10"},
+      {ITA, 10, 2, "fante di quadri"}, {CZE, 1, 1, "dvojka srdcí"},  {JAP, 12, 3, "クラブのキング"},
+      {KOR, 13, 2, "다이아몬드 에이스"},
+  };
+  for (const Case& c : cases) {
+    SetCurrentLanguage(c.lang);
+    EXPECT_EQ(CardWords(c.order, c.suit), c.words) << LanguageCode(c.lang);
+  }
+  for (int lang = 0; lang < kLanguages; ++lang) {
+    SetCurrentLanguage(lang);
+    std::set<std::string> all;
+    for (int order = 1; order <= 13; ++order)
+      for (int suit = 1; suit <= 4; ++suit) all.insert(CardWords(order, suit));
+    EXPECT_EQ(all.size(), 52u) << "every card has words of its own in " << LanguageCode(lang);
+    EXPECT_EQ(all.count(""), 0u) << LanguageCode(lang);
+    for (const std::string& words : all) EXPECT_EQ(words.find('%'), std::string::npos) << words;
+  }
+  SetCurrentLanguage(ENG);
+  const std::pair<int, int> outside[] = {{0, 1}, {14, 1}, {1, 0}, {1, 5}};
+  for (const auto& [order, suit] : outside) EXPECT_EQ(CardWords(order, suit), "") << order << "," << suit;
 }
 
 TEST(Language, SuffixesCodesAndNames) {

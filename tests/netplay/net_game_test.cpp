@@ -190,6 +190,52 @@ TEST(NetGame, WithOneClientTheHostsComputerPlaysTheThirdSeat) {
   }
 }
 
+// With one client the host plays its computer in seat 2 and its own seat 3;
+// the client its own seat 3. Each machine plays them at its own strengths,
+// and a strength for a seat another machine plays changes nothing.
+TEST(NetGame, EachMachinePlaysItsOwnComputerSeatsAtItsOwnStrengths) {
+  const auto play = [](const SeatStrengths& host, const SeatStrengths& client) {
+    Machines m(3, 6);
+    m.options.seed = 29;
+    m.options.strengths = host;
+    m.Add(0, "Anna");
+    m.options.strengths = client;
+    m.Add(1, "Boris");
+    m.Run();
+    EXPECT_TRUE(m[0].CanStart());
+    m[0].StartGame();
+    m.Run();
+    ExpectTheSameGame(m, {0, 1}, 6);
+    return m[0].ClosingLine();
+  };
+  const auto expertAt = [](int seat) {
+    SeatStrengths strengths{};
+    strengths[seat] = ComputerStrength::Expert;
+    return strengths;
+  };
+  const std::string classic = play({}, {});
+  struct Case {
+    const char* what;
+    SeatStrengths host, client;
+    bool changesPlay;
+  };
+  const Case cases[] = {
+      {"the host's computer", expertAt(2), {}, true},
+      {"the host's own seat", expertAt(3), {}, true},
+      {"the client's own seat", {}, expertAt(3), true},
+      {"the host's seat 1, which the client plays", expertAt(1), {}, false},
+      {"the client's seat 2, which the host's computer plays", {}, expertAt(2), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string line = play(c.host, c.client);
+    if (c.changesPlay)
+      EXPECT_NE(line, classic);
+    else
+      EXPECT_EQ(line, classic);
+  }
+}
+
 TEST(NetGame, TheHostRefusesAThirdClientAndKeepsItsSeatsWhenOneLeavesBeforeTheGame) {
   Machines m;
   m.Add(0, "Anna");

@@ -10,20 +10,15 @@
 #include <functional>
 
 #include "art_modules.h"
+#include "menu_parts.h"
 
 namespace art {
 
 namespace {
 
-QImage Blank(int w, int h) {
-  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  return image;
-}
-
 // A brass switch plate with a lamp: green when the radio plays, red when not.
 QImage Switch(const QColor& lamp) {
-  QImage image = Blank(145, 90);
+  QImage image = ClearPicture({145, 90});
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient plate(0, 0, 0, 90);
@@ -46,7 +41,7 @@ QImage Switch(const QColor& lamp) {
 
 // Ten bars rising to the right; `lit` of them lit.
 QImage Volume(int lit) {
-  QImage image = Blank(78, 30);
+  QImage image = ClearPicture({78, 30});
   QPainter p(&image);
   for (int i = 0; i < 10; ++i) {
     const int h = 6 + i * 2;
@@ -57,7 +52,7 @@ QImage Volume(int lit) {
 }
 
 QImage Frame() {
-  QImage image = Blank(180, 180);
+  QImage image = ClearPicture({180, 180});
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient wood(0, 0, 180, 180);
@@ -93,7 +88,7 @@ QImage Logo(const QString& letters, const QColor& colour) {
 
 // The player's round buttons; `draw` adds the sign.
 QImage PlayerButton(const std::function<void(QPainter&)>& draw) {
-  QImage image = Blank(61, 61);
+  QImage image = ClearPicture({61, 61});
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QRadialGradient face(QPointF(24, 20), 40);
@@ -111,7 +106,7 @@ QImage PlayerButton(const std::function<void(QPainter&)>& draw) {
 // The second design's header: a wine-red plate in a gold rim, dark enough
 // for the yellow word the window writes over it.
 QImage CaptionPlate() {
-  QImage image = Blank(300, 60);
+  QImage image = ClearPicture({300, 60});
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient plate(0, 0, 0, 60);
@@ -138,7 +133,7 @@ QImage CaptionPlate() {
 // The third design's header: a royal-blue ribbon with swallow-tailed ends
 // folded behind it, for the gold lettering laid over its middle.
 QImage Ribbon() {
-  QImage image = Blank(280, 90);
+  QImage image = ClearPicture({280, 90});
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor fold(18, 26, 80);
