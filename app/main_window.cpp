@@ -27,6 +27,7 @@
 #include "platform/fonts.h"
 #include "presentation/cards_button.h"
 #include "presentation/cursors.h"
+#include "presentation/focus_ring.h"
 #include "presentation/library_download.h"
 #include "presentation/frame_overlay.h"
 #include "presentation/notice_window.h"
@@ -431,19 +432,27 @@ void TForm1::SetUpMusicPlayer() {
     button->hide();
     button->onPress = [this, which = i + 1](QPoint, Qt::MouseButton) { PaintMusicButton(which, true); };
   }
-  musicButtons_[0]->onRelease = [this](QPoint, Qt::MouseButton) {
+  const auto playPause = [this] {
     music_.PlayPause();
     PaintMusicButton(1, false);
   };
-  musicButtons_[1]->onRelease = [this](QPoint, Qt::MouseButton) {
+  const auto next = [this] {
     music_.Next();
     PaintMusicButton(1, false);
     PaintMusicButton(2, false);
   };
+  musicButtons_[0]->onRelease = [playPause](QPoint, Qt::MouseButton) { playPause(); };
+  musicButtons_[1]->onRelease = [next](QPoint, Qt::MouseButton) { next(); };
   musicButtons_[2]->onRelease = [this](QPoint at, Qt::MouseButton) {
     music_.VolumeClick(at.x());
     PaintMusicButton(3, false);
   };
+  ActLikeAButton(musicButtons_[0], playPause);
+  ActLikeAButton(musicButtons_[1], next);
+  ActLikeASlider(musicButtons_[2], [this](int step) {
+    music_.VolumeStep(step > 0);
+    PaintMusicButton(3, false);
+  });
   ShowTrackBalloons(*musicButtons_[0],
                     [this] { return music_.Ready() ? std::optional<Track>(music_.Current()) : std::nullopt; });
   music_.onReady = [this] { PaintMusicButtons(); };

@@ -13,8 +13,12 @@ namespace {
 // with it.
 class ButtonKeys : public QObject {
  public:
-  ButtonKeys(QWidget* control, std::function<void()> activate)
-      : QObject(control), control_(control), ring_(new FocusRing(control)), activate_(std::move(activate)) {
+  ButtonKeys(QWidget* control, std::function<void()> activate, std::function<void(int)> step)
+      : QObject(control),
+        control_(control),
+        ring_(new FocusRing(control)),
+        activate_(std::move(activate)),
+        step_(std::move(step)) {
     ring_->hide();
   }
 
@@ -25,9 +29,20 @@ class ButtonKeys : public QObject {
         const auto* press = static_cast<QKeyEvent*>(event);
         const int key = press->key();
         const bool plain = press->modifiers() == Qt::NoModifier || press->modifiers() == Qt::KeypadModifier;
-        if (!plain || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)) return false;
-        activate_();
-        return true;
+        if (!plain) return false;
+        if (activate_ && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+          activate_();
+          return true;
+        }
+        if (step_ && (key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Plus)) {
+          step_(1);
+          return true;
+        }
+        if (step_ && (key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_Minus)) {
+          step_(-1);
+          return true;
+        }
+        return false;
       }
       case QEvent::FocusIn:
       case QEvent::Resize:
@@ -45,7 +60,14 @@ class ButtonKeys : public QObject {
   QWidget* control_;
   FocusRing* ring_;
   std::function<void()> activate_;
+  std::function<void(int)> step_;
 };
+
+void AnswerKeys(QWidget* control, std::function<void()> activate, std::function<void(int)> step) {
+  control->setFocusPolicy(Qt::StrongFocus);
+  control->installEventFilter(new ButtonKeys(control, std::move(activate), std::move(step)));
+  if (!control->toolTip().isEmpty()) control->setAccessibleName(control->toolTip());
+}
 
 }  // namespace
 
@@ -65,10 +87,8 @@ void FocusRing::paintEvent(QPaintEvent*) {
   DrawFocusFrame(p, scale_, rect());
 }
 
-void ActLikeAButton(QWidget* control, std::function<void()> activate) {
-  control->setFocusPolicy(Qt::StrongFocus);
-  control->installEventFilter(new ButtonKeys(control, std::move(activate)));
-  if (!control->toolTip().isEmpty()) control->setAccessibleName(control->toolTip());
-}
+void ActLikeAButton(QWidget* control, std::function<void()> activate) { AnswerKeys(control, std::move(activate), {}); }
+
+void ActLikeASlider(QWidget* control, std::function<void(int)> step) { AnswerKeys(control, {}, std::move(step)); }
 
 }  // namespace mt

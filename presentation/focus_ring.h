@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard's frame over a control that paints itself, and pictures that
 // react to the mouse made reachable with Tab and pressable with Space or
-// Enter, as a button is.
+// Enter, as a button is, or turned up and down with the arrows, as a slider.
 
 #include <QWidget>
 #include <functional>
@@ -28,5 +28,8 @@ class FocusRing : public QWidget {
 // has it, does `activate` on Space or Enter and is named for a screen reader
 // by its hint.
 void ActLikeAButton(QWidget* control, std::function<void()> activate);
+// The same for a control that sets a level: Right, Up or Plus call `step`
+// with 1, Left, Down or Minus with -1.
+void ActLikeASlider(QWidget* control, std::function<void(int)> step);
 
 }  // namespace mt

@@ -69,4 +69,9 @@ void MusicPlayer::VolumeClick(int x) {
   stream_.SetVolume(volume_);
 }
 
+void MusicPlayer::VolumeStep(bool up) {
+  volume_ = MusicVolumeStep(volume_, up);
+  stream_.SetVolume(volume_);
+}
+
 }  // namespace mt

@@ -33,6 +33,8 @@ class MusicPlayer : public QObject {
   void PlayPause();
   void Next();
   void VolumeClick(int x);
+  // The volume button from the keyboard: one step up or down.
+  void VolumeStep(bool up);
 
   std::function<void()> onReady;
   // After the player moved on by itself at the end of a track.

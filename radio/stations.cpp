@@ -170,9 +170,11 @@ std::string RadioVolumePicture(int volume) {
   return name;
 }
 
+int MusicVolumeStep(int volume, bool up) { return std::clamp(volume + (up ? 5 : -5), 0, 100); }
+
 int MusicVolumeAfterClick(int volume, int x) {
-  if (x >= 35 && volume < 100) return std::min(100, volume + 5);
-  if (x >= 1 && x <= 25 && volume > 0) return std::max(0, volume - 5);
+  if (x >= 35) return MusicVolumeStep(volume, true);
+  if (x >= 1 && x <= 25) return MusicVolumeStep(volume, false);
   return volume;
 }
 

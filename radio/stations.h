@@ -62,7 +62,8 @@ int StationIndex(const std::vector<Station>& list, const std::string& name, bool
 
 int RadioVolumeStep(int volume, bool up);        // ±10 within 0 … 100
 std::string RadioVolumePicture(int volume);      // "RRADIO_VOLUME00" … "RRADIO_VOLUME10"
-int MusicVolumeAfterClick(int volume, int x);    // the player's volume button, ±5 within 0 … 100
+int MusicVolumeStep(int volume, bool up);        // ±5 within 0 … 100
+int MusicVolumeAfterClick(int volume, int x);    // the player's volume button: down left, up right
 
 // At the end of the start screen: with the radio on, the background music
 // goes off (and is saved so).

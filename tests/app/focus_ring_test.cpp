@@ -61,6 +61,33 @@ TEST(FocusRing, TabReachesThePicturesAndTheFrameFollows) {
   EXPECT_TRUE(p.Ring(p.second)->isVisible());
 }
 
+TEST(FocusRing, ASliderStepsWithTheArrowsAndPlusAndMinus) {
+  QWidget window;
+  auto* volume = new QWidget(&window);
+  volume->setGeometry(10, 10, 40, 40);
+  int level = 0;
+  ActLikeASlider(volume, [&level](int step) { level += step; });
+  window.show();
+  test::Activate(window);
+  volume->setFocus();
+  ASSERT_TRUE(volume->hasFocus());
+  EXPECT_TRUE(volume->findChild<QWidget*>("FocusRing")->isVisible());
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int step;
+  };
+  const Case cases[] = {{Qt::Key_Right, Qt::NoModifier, 1},   {Qt::Key_Up, Qt::NoModifier, 1},
+                        {Qt::Key_Plus, Qt::KeypadModifier, 1}, {Qt::Key_Left, Qt::NoModifier, -1},
+                        {Qt::Key_Down, Qt::NoModifier, -1},   {Qt::Key_Minus, Qt::NoModifier, -1},
+                        {Qt::Key_Space, Qt::NoModifier, 0},   {Qt::Key_Right, Qt::ControlModifier, 0}};
+  for (const Case& c : cases) {
+    level = 0;
+    QTest::keyClick(volume, c.key, c.modifiers);
+    EXPECT_EQ(level, c.step) << "key " << c.key << " modifiers " << c.modifiers;
+  }
+}
+
 TEST(FocusRing, TheHintNamesThePicture) {
   Pictures p;
   EXPECT_EQ(p.first->accessibleName(), "News");

@@ -133,12 +133,13 @@ class TourWindowTest : public ::testing::Test {
   // the seats how the game ended: the member's standing once a game counts.
   std::optional<TourStanding> SettledStandingOf(const char* nick) {
     std::optional<TourStanding> standing;
-    QTest::qWaitFor(
+    const bool settled = QTest::qWaitFor(
         [&] {
           standing = StandingOf(nick);
           return standing && standing->kon > 0;
         },
         10'000);
+    EXPECT_TRUE(settled) << nick << "'s game never counted";
     return standing;
   }
 
