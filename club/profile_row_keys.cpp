@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "presentation/focus_ring.h"
 #include "club/club_widgets.h"
+#include "presentation/focus_ring.h"
 
 namespace mt {
 
