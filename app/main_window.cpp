@@ -28,8 +28,8 @@
 #include "presentation/cards_button.h"
 #include "presentation/cursors.h"
 #include "presentation/focus_ring.h"
-#include "presentation/library_download.h"
 #include "presentation/frame_overlay.h"
+#include "presentation/library_download.h"
 #include "presentation/notice_window.h"
 #include "presentation/resource_library.h"
 #include "radio/radio_window.h"
@@ -475,7 +475,8 @@ void TForm1::PaintMusicButton(int which, bool pressed) {
   button->move(place.topLeft());
   TableScene ground = scene_;
   ground.background = &Ground();
-  const MusicButtonLook look{pressed, music_.Playing(), music_.Volume(), QString::fromStdString(options_->fonts.decor.face)};
+  const MusicButtonLook look{pressed, music_.Playing(), music_.Volume(),
+                             QString::fromStdString(options_->fonts.decor.face)};
   button->SetPicture(MusicButtonPicture(static_cast<MusicButton>(which), look, BackgroundUnder(ground, place)));
   button->show();
   button->raise();

@@ -10,12 +10,12 @@
 
 #include "club/country_flags.h"
 #include "app/picture_control.h"
-#include "presentation/focus_ring.h"
 #include "lang/apply_language.h"
 #include "platform/fonts.h"
 #include "presentation/card_pictures.h"
 #include "presentation/cards_button.h"
 #include "presentation/cursors.h"
+#include "presentation/focus_ring.h"
 #include "presentation/option_fonts.h"
 #include "presentation/picture_tools.h"
 #include "presentation/resource_library.h"

@@ -63,7 +63,8 @@ std::optional<CalendarPictures> BuildCalendar(const CalendarLook& look, const Ci
     painter.setPen(Weekday(today) == 1 ? QColor(255, 0, 0) : QColor(0, 0, 0));
     DrawTextCentred(painter, QString::number(today.day), 0, 60, 22);
     const QString month = WordIn(word::Month01, today.month, language);
-    painter.setFont(ProgramFont(look.fontFace, PointsToPixels(MonthNamePoints(static_cast<int>(month.size()), look.monthSize))));
+    const int monthPoints = MonthNamePoints(static_cast<int>(month.size()), look.monthSize);
+    painter.setFont(ProgramFont(look.fontFace, PointsToPixels(monthPoints)));
     painter.setPen(Qt::black);
     DrawTextCentred(painter, month, 0, 60, 42);
   }

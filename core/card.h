@@ -53,6 +53,11 @@ inline bool IsSpecial(Card card) { return card == kTwoOfClubs || card == kTenOfD
 inline bool IsFigure(Card card) {
   return card.denom == kJack || card.denom == kQueen || card.denom == kKing;
 }
+// The card's value in sums under the deal's rule: the figures count 0
+// unless "Figures has points".
+inline int CaptureValue(Card card, bool figuresHavePoints) {
+  return IsFigure(card) && !figuresHavePoints ? 0 : FaceValue(card);
+}
 
 // Resource name of the card's voice, e.g. "Kr2JVoiceEng" for the jack of clubs.
 std::string VoiceName(Card card, std::string_view languageSuffix);

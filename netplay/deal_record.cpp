@@ -8,10 +8,6 @@ namespace {
 constexpr std::size_t kBlock = 2 * kDeckSize;
 constexpr std::size_t kCardsAt = 1, kOrderAt = kCardsAt + kBlock, kValueAt = kOrderAt + kBlock;
 
-std::uint8_t CaptureValue(Card card, bool figuresHavePoints) {
-  return static_cast<std::uint8_t>(IsFigure(card) && !figuresHavePoints ? 0 : FaceValue(card));
-}
-
 std::string Position(std::size_t index) { return "deck position " + std::to_string(index + 1); }
 
 void AppendTwoDigits(std::string& bytes, int value) {
@@ -67,7 +63,7 @@ std::string DealFault(const DealRecord& deal) {
     if (deal.order[i] != OrderValue(card))
       return Position(i) + " has order value " + std::to_string(deal.order[i]) + ", not " +
              std::to_string(OrderValue(card));
-    const std::uint8_t value = CaptureValue(card, deal.figuresHavePoints);
+    const int value = CaptureValue(card, deal.figuresHavePoints);
     if (deal.value[i] != value)
       return Position(i) + " has capture value " + std::to_string(deal.value[i]) + ", not " + std::to_string(value) +
              (deal.figuresHavePoints ? " (figures have points)" : " (classic rule)");

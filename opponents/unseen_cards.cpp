@@ -13,10 +13,6 @@ struct Place {
   std::uint8_t* value;
 };
 
-std::uint8_t CaptureValue(Card card, bool figuresHavePoints) {
-  return static_cast<std::uint8_t>(IsFigure(card) && !figuresHavePoints ? 0 : FaceValue(card));
-}
-
 }  // namespace
 
 void RedealUnseen(DealState& deal, int seat, DealRandom& random) {
@@ -37,7 +33,7 @@ void RedealUnseen(DealState& deal, int seat, DealRandom& random) {
   for (std::size_t i = 0; i < places.size(); ++i) {
     *places[i].card = cards[i];
     *places[i].order = static_cast<std::uint8_t>(OrderValue(cards[i]));
-    *places[i].value = CaptureValue(cards[i], deal.FiguresHavePoints);
+    *places[i].value = static_cast<std::uint8_t>(CaptureValue(cards[i], deal.FiguresHavePoints));
   }
 }
 

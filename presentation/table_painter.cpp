@@ -233,10 +233,11 @@ void DrawFocusFrame(QPainter& painter, const DisplayScale& scale, const QRect& a
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setBrush(Qt::NoBrush);
   // Dark under bright, so that the frame shows on light cards as on the cloth.
+  const QRect line = area.adjusted(width / 2 + 1, width / 2 + 1, -(width / 2 + 2), -(width / 2 + 2));
   painter.setPen(QPen(QColor(0, 40, 80), width + 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.drawRect(area.adjusted(width / 2 + 1, width / 2 + 1, -(width / 2 + 2), -(width / 2 + 2)));
+  painter.drawRect(line);
   painter.setPen(QPen(QColor(0, 230, 255), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.drawRect(area.adjusted(width / 2 + 1, width / 2 + 1, -(width / 2 + 2), -(width / 2 + 2)));
+  painter.drawRect(line);
   painter.restore();
 }
 

@@ -7,11 +7,11 @@
 #include <QImage>
 #include <QString>
 
-class QPainter;
-
 #include "core/deal_state.h"
 #include "presentation/card_pictures.h"
 #include "presentation/table_layout.h"
+
+class QPainter;
 
 namespace mt {
 

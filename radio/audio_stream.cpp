@@ -63,7 +63,8 @@ void AudioStream::Attach(const QUrl& address) {
       Report(status != QMediaPlayer::InvalidMedia);
     if (status == QMediaPlayer::EndOfMedia && onEnd) onEnd();
   });
-  connect(player_.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString&) { Report(false); });
+  connect(player_.get(), &QMediaPlayer::errorOccurred, this,
+          [this](QMediaPlayer::Error, const QString&) { Report(false); });
   player_->setSource(address);
   if (wantsPlay_) player_->play();
 }

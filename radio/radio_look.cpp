@@ -26,8 +26,12 @@ QImage SkinPicture(const QString& name) {
 }  // namespace
 
 RadioRows RadioRowsFor(const DesignOptions& design) {
-  if (design.darkDesign) return {320, 0, kRows[2].pictures, kRows[2].countries, kRows[2].stations, kRows[2].volume,
-                                 kRows[2].ok};
+  if (design.darkDesign) {
+    RadioRows rows = kRows[2];
+    rows.client = 320;
+    rows.header = 0;
+    return rows;
+  }
   return kRows[std::clamp(static_cast<int>(design.windowDesign), 1, 3) - 1];
 }
 

@@ -9,8 +9,8 @@
 #include "lang/apply_language.h"
 #include "lang/text_ids.h"
 #include "presentation/cards_button.h"
-#include "presentation/focus_ring.h"
 #include "presentation/dark_backdrop.h"
+#include "presentation/focus_ring.h"
 #include "presentation/frame_overlay.h"
 #include "presentation/option_fonts.h"
 #include "presentation/resource_library.h"
@@ -192,7 +192,8 @@ void TFormRadio::PaintRadioPictures() {
   }
   painter.drawImage(15, 15, logo);
   painter.end();
-  logo_->setPixmap(QPixmap::fromImage(framed.scaled(kLogoSide, kLogoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  const QImage shown = framed.scaled(kLogoSide, kLogoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  logo_->setPixmap(QPixmap::fromImage(shown));
   logo_->setAccessibleName(logoName);
 }
 

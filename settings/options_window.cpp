@@ -653,7 +653,8 @@ void TFormOptions::FillLists() {
       if (!faces.contains(family, Qt::CaseInsensitive)) faces << family;
     fontFace_->addItems(faces);
   }
-  for (QComboBox* strength : strengths_) SetEntries(strength, {QText(msg::StrengthClassic), QText(msg::StrengthExpert)});
+  for (QComboBox* strength : strengths_)
+    SetEntries(strength, {QText(msg::StrengthClassic), QText(msg::StrengthExpert)});
   SetEntries(gifSource_, {QText(msg::SaveContentsOfOnlyTheMain), QText(msg::SaveScreenContents)});
   SetEntries(menuDesign_, {QStringLiteral("1"), QStringLiteral("2")});
   SetEntries(tableDesign_, {QStringLiteral("1"), QStringLiteral("2")});

@@ -159,8 +159,8 @@ QPointer<QWidget> current;
 
 void Show(QWidget* control, ArrowCorner arrow, BalloonLook look, int durationMs, bool animate) {
   // The same balloon again (the pointer entering its control once more) stays as it is.
-  if (const auto* shown = static_cast<const BalloonHint*>(current.data()); shown && shown->isVisible() && shown->Shows(control, look))
-    return;
+  const auto* shown = static_cast<const BalloonHint*>(current.data());
+  if (shown && shown->isVisible() && shown->Shows(control, look)) return;
   CloseBalloonHint();
   if (!control) return;
   auto* balloon = new BalloonHint(control, arrow, std::move(look));

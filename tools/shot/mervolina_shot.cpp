@@ -4,11 +4,11 @@
 //                  --seed S --moves K [--keys K1,K2...] --out FILE.png
 //   mervolina-shot --record-gif FILE.gif --seed S
 // The main window ("table", the default) plays K moves first (seat 3 by the
-// computer's choice; 0 shows the opening position), then gets the keys; "start" and "menu" show
-// it before a game. The other windows show the default settings; the
-// account windows a sample member's session, the world top ten (on the
-// table --tab + 1, the Windows table without it), the world write, the chat
-// and the statistics a sample club.
+// computer's choice; 0 shows the opening position), then gets the keys;
+// "start" and "menu" show it before a game. The other windows show the
+// default settings; the account windows a sample member's session, the world
+// top ten (on the table --tab + 1, the Windows table without it), the world
+// write, the chat and the statistics a sample club.
 
 #include <QAbstractButton>
 #include <QApplication>
